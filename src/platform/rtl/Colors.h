@@ -19,17 +19,28 @@ inline constexpr Color clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x0080
                        clBlue = 0xFF0000, clFuchsia = 0xFF00FF, clAqua = 0xFFFF00,
                        clWhite = 0xFFFFFF;
 inline constexpr Color clSystemColor = Color(0xFF000000u);
-inline constexpr Color clWindowText = clSystemColor | 8, clWindow = clSystemColor | 5,
-                       clBtnFace = clSystemColor | 15, clInfoBk = clSystemColor | 24,
-                       clHighlight = clSystemColor | 13, clDefault = 0x20000000,
-                       clNone = 0x1FFFFFFF;
+inline constexpr Color clScrollBar = clSystemColor | 0, clBackground = clSystemColor | 1,
+                       clActiveCaption = clSystemColor | 2, clInactiveCaption = clSystemColor | 3,
+                       clMenu = clSystemColor | 4, clWindow = clSystemColor | 5,
+                       clWindowFrame = clSystemColor | 6, clMenuText = clSystemColor | 7,
+                       clWindowText = clSystemColor | 8, clCaptionText = clSystemColor | 9,
+                       clActiveBorder = clSystemColor | 10, clInactiveBorder = clSystemColor | 11,
+                       clAppWorkSpace = clSystemColor | 12, clHighlight = clSystemColor | 13,
+                       clHighlightText = clSystemColor | 14, clBtnFace = clSystemColor | 15,
+                       clBtnShadow = clSystemColor | 16, clGrayText = clSystemColor | 17,
+                       clBtnText = clSystemColor | 18, clInactiveCaptionText = clSystemColor | 19,
+                       clBtnHighlight = clSystemColor | 20, cl3DDkShadow = clSystemColor | 21,
+                       cl3DLight = clSystemColor | 22, clInfoText = clSystemColor | 23,
+                       clInfoBk = clSystemColor | 24;
+inline constexpr Color clDefault = 0x20000000, clNone = 0x1FFFFFFF;
 
 // The platform's colour-to-text form: the constant's name for a standard colour (clWhite,
 // clBtnFace), else "$" and eight hexadecimal digits ("$00E9E9E9").
 std::string colorToString(Color color);
-// The reverse; a name or "$"/decimal value that is not a colour gives nothing.
+// The reverse: a constant's name in any case, "$" and up to eight hexadecimal digits, or a
+// decimal value; any other text gives nothing.
 std::optional<Color> stringToColor(std::string_view text);
-// The RGB value of a system colour (a standard palette), or the colour itself.
+// The RGB value of a system colour (a fixed palette, 0 for an unknown one), or the colour itself.
 Color colorToRgb(Color color);
 
 }  // namespace rtl

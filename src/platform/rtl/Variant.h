@@ -59,8 +59,16 @@ public:
 class Variant {
 public:
     Variant() = default;  // Empty
+    // A copy copies an array it holds; objects are shared.
+    Variant(const Variant& other);
+    Variant& operator=(const Variant& other);
+    Variant(Variant&&) noexcept = default;
+    Variant& operator=(Variant&&) noexcept = default;
+    ~Variant() = default;
+
     Variant(bool value);
     Variant(std::int32_t value);
+    Variant(std::int64_t value);  // Int64 (20)
     Variant(double value);
     Variant(const char* text);
     Variant(std::string text);
@@ -70,10 +78,11 @@ public:
 
     static Variant null();
     static Variant smallint(std::int16_t value);
-    // Any integer type of the table of codes; the value is kept as given.
+    // Any integer type of the table of codes; the value is kept as given. A type that is not
+    // an integer type raises EVariantTypeCastError.
     static Variant integer(VarType type, std::int64_t value);
     static Variant single(float value);
-    static Variant currency(double value);
+    static Variant currency(double value);  // kept to four decimals, as the platform's Currency
     // A date-time: day count since 30 December 1899 with the time as fraction.
     static Variant date(double dayCount);
     static Variant oleStr(std::string text);
@@ -85,6 +94,8 @@ public:
     bool isArray() const { return type_ == VarType::Array; }
     bool isText() const;
     bool isNumeric() const;  // integer, float, currency, date or Boolean
+    bool isInteger() const;  // one of the integer types
+    bool isFloat() const;    // single, double, currency or date
 
     // Conversions of the variant library. Empty gives 0 or the empty text; Null and
     // unconvertible values raise EVariantTypeCastError.
@@ -92,17 +103,22 @@ public:
     std::int16_t toSmallint() const;  // the low 16 bits of toInt, read as signed
     std::int64_t toInt64() const;
     double toDouble() const;
-    bool toBool() const;
+    bool toBool() const;  // numbers: not zero; texts: "True"/"False" in any case, or a number
+    // Booleans give "True"/"False", floats floatToStr and dates dateTimeToStr, both with
+    // formatSettings().
     std::string toString() const;
     // As toString, but Null gives the empty text (the platform's VarToStr).
     std::string toText() const;
 
+    // The array or object held; any other type raises EVariantTypeCastError.
     const VarArray& array() const;
     VarArray& array();
     const std::shared_ptr<Dispatch>& dispatch() const;
 
     // The platform's variant equality: Empty and Null equal only themselves; numbers compare
-    // by value, a text against a number converts the text; texts compare exactly.
+    // by value, a text against a number converts the text (a text that is not a number is
+    // unequal; this never throws; against a date a text may also be a date and time, against
+    // a Boolean "True"/"False"); texts compare exactly; arrays compare item by item.
     friend bool operator==(const Variant& a, const Variant& b);
 
 private:
@@ -123,6 +139,8 @@ std::string_view varTypeName(VarType type);
 class VarArray {
 public:
     VarArray() = default;
+    // Empty items from lowBound to highBound; highBound may be lowBound - 1 (no items).
+    // Bounds further apart raise EVariantBadIndexError; more than 16M items EOutOfMemory.
     VarArray(int lowBound, int highBound);
     explicit VarArray(std::vector<Variant> items, int lowBound = 0);
 
