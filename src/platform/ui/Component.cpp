@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "rtl/Text.h"
+#include "ui/Definition.h"
 
 namespace ui {
 
@@ -18,6 +19,7 @@ Component::~Component() {
     while (!children.empty()) {
         std::unique_ptr<Component> last = std::move(children.back());
         children.pop_back();
+        last->beforeDestruction();
         last->owner_ = nullptr;
         last.reset();
     }
@@ -58,8 +60,19 @@ std::unique_ptr<Component> Component::extract(Component& child) {
     return owned;
 }
 
-bool Component::readProperty(std::string_view name, const DefValue&, Reader&) {
-    return false;
+void Component::destroy(Component& child) {
+    if (child.owner_ != this)
+        throw EComponentError(child.name_ + " is not a component of " + name_);
+    child.beforeDestruction();
+    extract(child).reset();
+}
+
+bool Component::readProperty(std::string_view name, const DefValue& value, Reader&) {
+    if (name == "Tag") setTag(static_cast<std::intptr_t>(value.asInteger()));
+    else if (name == "Left") designLeft_ = static_cast<int>(value.asInteger());
+    else if (name == "Top") designTop_ = static_cast<int>(value.asInteger());
+    else return false;
+    return true;
 }
 
 void Component::detachRefs() {

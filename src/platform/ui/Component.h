@@ -42,6 +42,9 @@ public:
 
     std::intptr_t tag() const { return tag_; }
     void setTag(std::intptr_t tag) { tag_ = tag; }
+    // Where the designer placed a component that is not a control; nothing else reads it.
+    int designLeft() const { return designLeft_; }
+    int designTop() const { return designTop_; }
 
     std::size_t componentCount() const { return components_.size(); }
     Component& component(std::size_t index) const { return *components_.at(index); }
@@ -67,15 +70,20 @@ public:
     Component& insert(std::unique_ptr<Component> child, std::string name);
     // Gives up ownership of an owned component; it keeps its name.
     std::unique_ptr<Component> extract(Component& child);
-    // Frees an owned component now.
-    void destroy(Component& child) { extract(child).reset(); }
+    // Frees an owned component now, after its last words (beforeDestruction).
+    void destroy(Component& child);
+
+    // Runs while the component is still whole, just before its owner frees it (a form's
+    // OnDestroy). A component freed without an owner's help skips it.
+    virtual void beforeDestruction() {}
 
     // Called for every component of a root once its whole definition has been read, in
     // creation order (cross references are resolved by then).
     virtual void loaded() {}
 
     // Reads one property of a definition. Returns false for a name the class does not know;
-    // derived classes handle theirs and pass the rest to their base.
+    // derived classes handle theirs and pass the rest to their base. Every component takes
+    // Tag, and Left and Top as the design position of a component that is not a control.
     virtual bool readProperty(std::string_view name, const DefValue& value, Reader& reader);
     // A definition nests this component inside `enclosing`; controls take it as parent.
     virtual void readParent(Component& enclosing) {}
@@ -112,6 +120,8 @@ private:
     std::string name_;
     Component* owner_ = nullptr;
     std::intptr_t tag_ = 0;
+    int designLeft_ = 0;
+    int designTop_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     std::map<std::string, std::any> published_;
     std::vector<RefBase*> refs_;  // references to this component, cleared when it goes

@@ -1,0 +1,3 @@
+#pragma once
+// The application object lives with the forms it owns.
+#include "ui/Forms.h"
