@@ -18,7 +18,7 @@ constexpr long long firstDay = -693593;
 constexpr long long lastDay = 2958465;
 
 // Days since 1 January 1970 of a proleptic Gregorian date (H. Hinnant's civil algorithms).
-long long daysFromCivil(long long y, unsigned m, unsigned d) {
+constexpr long long daysFromCivil(long long y, unsigned m, unsigned d) {
     y -= m <= 2;
     const long long era = (y >= 0 ? y : y - 399) / 400;
     const auto yoe = static_cast<unsigned>(y - era * 400);
@@ -39,7 +39,8 @@ void civilFromDays(long long z, int& year, int& month, int& day) {
     year = static_cast<int>(static_cast<long long>(yoe) + era * 400 + (month <= 2));
 }
 
-const long long epochOffset = daysFromCivil(1899, 12, 30);
+// A constant of the compiler, so that initialisers of other units may encode dates too.
+constexpr long long epochOffset = daysFromCivil(1899, 12, 30);
 
 bool isLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 

@@ -107,6 +107,12 @@ void registerClass(std::string className, ComponentFactory factory) {
     t.factories[std::move(className)] = std::move(factory);
 }
 
+void unregisterClass(std::string_view className) {
+    auto& t = classTable();
+    std::lock_guard lock(t.mutex);
+    if (auto it = t.factories.find(className); it != t.factories.end()) t.factories.erase(it);
+}
+
 std::unique_ptr<Component> createByClassName(std::string_view className) {
     auto& t = classTable();
     ComponentFactory factory;

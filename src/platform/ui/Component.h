@@ -171,13 +171,23 @@ T& Component::get(std::string_view name) const {
 // Classes that definitions can create, by class name.
 using ComponentFactory = std::function<std::unique_ptr<Component>()>;
 void registerClass(std::string className, ComponentFactory factory);
+void unregisterClass(std::string_view className);
 std::unique_ptr<Component> createByClassName(std::string_view className);  // null when unknown
 
+// Registers a class for as long as the registrar lives. A library that registers its classes
+// takes them away again when it is unloaded, so that no factory outlives its code.
 template <class T>
-struct ClassRegistrar {
-    explicit ClassRegistrar(const char* className) {
-        registerClass(className, [] { return std::make_unique<T>(); });
+class ClassRegistrar {
+public:
+    explicit ClassRegistrar(const char* className) : name_(className) {
+        registerClass(name_, [] { return std::make_unique<T>(); });
     }
+    ~ClassRegistrar() { unregisterClass(name_); }
+    ClassRegistrar(const ClassRegistrar&) = delete;
+    ClassRegistrar& operator=(const ClassRegistrar&) = delete;
+
+private:
+    std::string name_;
 };
 
 // Declares className() for a component class.

@@ -1,0 +1,99 @@
+#pragma once
+// A thin RAII layer over SQLite's C API: a connection, a prepared statement that finalizes
+// itself, and a transaction that rolls back unless committed. Failures raise
+// rtl::EDatabaseError with SQLite's own message.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace appserver {
+
+enum class OpenMode {
+    ReadOnly,   // the file must exist; nothing can be written through the connection
+    ReadWrite,  // the file must exist
+    Create,     // created when missing
+};
+
+class Database {
+public:
+    Database(const std::filesystem::path& file, OpenMode mode);
+    ~Database();
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    sqlite3* handle() const { return db_; }
+    const std::filesystem::path& file() const { return file_; }
+    OpenMode mode() const { return mode_; }
+
+    // Runs one or more statements of the server's own text (never a client's).
+    void exec(std::string_view sql);
+    std::string lastError() const;
+
+private:
+    sqlite3* db_ = nullptr;
+    std::filesystem::path file_;
+    OpenMode mode_ = OpenMode::ReadOnly;
+};
+
+class Statement {
+public:
+    // Prepares the first statement of `sql`; the rest, if any, is left in tail().
+    Statement(const Database& db, std::string_view sql);
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    sqlite3_stmt* handle() const { return stmt_; }
+    // Whatever followed the prepared statement in the text.
+    std::string_view tail() const { return std::string_view(sql_).substr(tailOffset_); }
+
+    void bindNull(int index);
+    void bindInteger(int index, std::int64_t value);
+    void bindDouble(int index, double value);
+    void bindText(int index, std::string_view value);
+    void bindBlob(int index, std::string_view value);
+
+    // Advances to the next row; false when there is none.
+    bool step();
+    void reset();
+
+    int columnCount() const;
+    std::string columnName(int column) const;
+    bool isNull(int column) const;
+    std::int64_t integer(int column) const;
+    double real(int column) const;
+    std::string text(int column) const;
+
+private:
+    void check(int code, std::string_view what) const;
+
+    sqlite3_stmt* stmt_ = nullptr;
+    sqlite3* db_ = nullptr;
+    std::string sql_;
+    std::size_t tailOffset_ = 0;
+};
+
+// Rolls back unless committed; transactions nest.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+}  // namespace appserver

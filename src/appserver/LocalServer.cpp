@@ -1,0 +1,183 @@
+#include "appserver/LocalServer.h"
+
+#include <algorithm>
+
+#include "data/ServerClasses.h"
+#include "os/System.h"
+#include "rtl/Exceptions.h"
+#include "rtl/IniFile.h"
+#include "rtl/Text.h"
+
+namespace appserver {
+namespace {
+
+namespace fs = std::filesystem;
+
+Database openProviderConnection(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error))
+        throw rtl::EDatabaseError("No existe la base de datos del servidor de aplicaciones: " + file.string());
+    Database db(file, OpenMode::ReadOnly);
+    int version = 0;
+    try {
+        version = schemaVersion(db);
+    } catch (const rtl::EDatabaseError& e) {
+        throw rtl::EDatabaseError("La base de datos " + file.string() + " no se puede leer: " + e.message());
+    }
+    if (version != kSchemaVersion)
+        throw rtl::EDatabaseError("La base de datos " + file.string() +
+                                  " no tiene el esquema del servidor de aplicaciones (versión " +
+                                  std::to_string(version) + "; se esperaba " +
+                                  std::to_string(kSchemaVersion) + ")");
+    return db;
+}
+
+void expectArguments(std::string_view member, std::span<rtl::Variant> args, std::size_t count) {
+    if (args.size() != count)
+        throw rtl::EOleError("Número de argumentos incorrecto para " + std::string(member) +
+                             ": se esperaban " + std::to_string(count) + " y llegaron " +
+                             std::to_string(args.size()));
+}
+
+}  // namespace
+
+LocalServer::LocalServer(fs::path database)
+    : file_(std::move(database)), providerDb_(openProviderConnection(file_)) {
+    // The dictionary reads the schema with PRAGMA functions, which the guard then forbids.
+    dictionary_ = ColumnDictionary(providerDb_);
+    guardProviderConnection(providerDb_);
+    runner_ = std::make_unique<ProviderRunner>(providerDb_, dictionary_);
+    try {
+        accountsDb_ = std::make_unique<Database>(file_, OpenMode::ReadWrite);
+        bookkeeping_ = true;
+    } catch (const rtl::EDatabaseError&) {
+        accountsDb_ = std::make_unique<Database>(file_, OpenMode::ReadOnly);
+        bookkeeping_ = false;
+    }
+    signOn_ = std::make_unique<SignOn>(*accountsDb_, bookkeeping_);
+}
+
+LocalServer::~LocalServer() = default;
+
+fs::path LocalServer::configuredDatabase(const std::optional<std::string>& environmentValue,
+                                         const fs::path& configFolder) {
+    if (environmentValue && !rtl::trim(*environmentValue).empty()) return fs::path(rtl::trim(*environmentValue));
+    const fs::path ini = configFolder / "appserver.ini";
+    std::string value = rtl::trim(rtl::IniFile(ini).readString("Servidor", "BaseDatos"));
+    if (value.empty())
+        throw rtl::EDatabaseError(
+            "No se ha configurado la base de datos del servidor de aplicaciones: defina NUBERO_DB "
+            "o la clave BaseDatos de la sección [Servidor] en " + ini.string());
+    fs::path path(value);
+    return path.is_absolute() ? path : configFolder / path;
+}
+
+fs::path LocalServer::configuredDatabase() {
+    return configuredDatabase(os::environment("NUBERO_DB"), os::userConfigFolder());
+}
+
+std::unique_ptr<LocalServer> LocalServer::fromSettings() {
+    return std::make_unique<LocalServer>(configuredDatabase());
+}
+
+data::DataPacket LocalServer::getRecords(const data::ProviderRequest& request) {
+    std::lock_guard lock(mutex_);
+    SessionContext context;
+    context.company = company_;
+    if (session_) {
+        context.user = session_->user;
+        context.program = session_->program;
+    }
+    return runner_->run(request, context);
+}
+
+rtl::Variant LocalServer::invoke(std::string_view member, std::span<rtl::Variant> args) {
+    std::lock_guard lock(mutex_);
+    try {
+        if (rtl::sameText(member, "Set_Appserver")) {
+            expectArguments("Set_Appserver", args, 2);
+            protocol_ = args[0].toText();
+            computer_ = args[1].toText();
+            return {};
+        }
+        if (rtl::sameText(member, "ProgramLogin")) return programLogin(args);
+        if (rtl::sameText(member, "AsignaEmpresa")) {
+            assignCompany(args);
+            return {};
+        }
+        if (rtl::sameText(member, "ActualizarSalidas")) {
+            expectArguments("ActualizarSalidas", args, 1);
+            signOn_->recordExit(session_ ? &*session_ : nullptr, args[0].toText(), company_);
+            return {};
+        }
+        if (rtl::sameText(member, "ExecRemoteFunction")) {
+            expectArguments("ExecRemoteFunction", args, 4);
+            std::string name = args[0].toText();
+            args[2] = rtl::Variant::null();
+            args[3] = rtl::Variant("Función remota desconocida: " + name);
+            return rtl::Variant(std::int32_t{1});
+        }
+    } catch (const rtl::EConvertError& e) {
+        throw rtl::EOleError(std::string(member) + ": " + e.message());
+    }
+    throw rtl::EOleError("Método desconocido: " + std::string(member));
+}
+
+rtl::Variant LocalServer::programLogin(std::span<rtl::Variant> args) {
+    expectArguments("ProgramLogin", args, 3);
+    std::string server = computer_.empty() ? os::hostName() : computer_;
+    LoginOutcome outcome = signOn_->login(args[0], {file_.filename().string(), server});
+    args[1] = rtl::Variant(std::move(outcome.answer));
+    args[2] = rtl::Variant(outcome.errorText);
+    // Each sign-on replaces the session; a refused or blocked user has none.
+    session_ = std::move(outcome.session);
+    if (session_) company_ = session_->company;
+    return rtl::Variant(static_cast<std::int32_t>(outcome.status));
+}
+
+void LocalServer::assignCompany(std::span<rtl::Variant> args) {
+    expectArguments("AsignaEmpresa", args, 1);
+    const rtl::Variant& value = args[0];
+    int company = 0;
+    if (value.isArray()) {
+        const rtl::VarArray& array = value.array();
+        if (array.count() < 1) throw rtl::EOleError("AsignaEmpresa: falta el código de la empresa");
+        company = array.at(array.lowBound()).toInt();
+    } else {
+        company = value.toInt();
+    }
+    if (session_ && std::find(session_->companies.begin(), session_->companies.end(), company) ==
+                        session_->companies.end())
+        throw rtl::EOleError("AsignaEmpresa: la empresa " + std::to_string(company) +
+                             " no está asignada al usuario " + session_->user);
+    company_ = company;
+    if (session_) session_->company = company;
+}
+
+std::string LocalServer::protocol() const {
+    std::lock_guard lock(mutex_);
+    return protocol_;
+}
+
+std::string LocalServer::computer() const {
+    std::lock_guard lock(mutex_);
+    return computer_;
+}
+
+std::optional<int> LocalServer::currentCompany() const {
+    std::lock_guard lock(mutex_);
+    return company_;
+}
+
+std::optional<Session> LocalServer::session() const {
+    std::lock_guard lock(mutex_);
+    return session_;
+}
+
+void registerLocalServer(std::string classId) {
+    data::registerServerClass(std::move(classId), [](const data::ServerIdentity&) {
+        return std::shared_ptr<data::AppServer>(LocalServer::fromSettings());
+    });
+}
+
+}  // namespace appserver

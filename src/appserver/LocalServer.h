@@ -1,0 +1,82 @@
+#pragma once
+// The local server component: the application server in the module's own process, on an
+// embedded SQLite file, so that the module works with no server process at all. It answers
+// the providers (Providers.h) and the late-bound members Set_Appserver, ProgramLogin,
+// AsignaEmpresa, ActualizarSalidas and ExecRemoteFunction (names compared without regard
+// to case; any other raises rtl::EOleError "Método desconocido: <name>").
+//
+// Two connections: providers run on a read-only one, guarded against anything but SELECT;
+// the sign-on reads the users and writes its log on a read-write one (read-only, without
+// log, when the file cannot be written).
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "appserver/Database.h"
+#include "appserver/Providers.h"
+#include "appserver/Schema.h"
+#include "appserver/SignOn.h"
+#include "data/DataPacket.h"
+
+namespace appserver {
+
+// The class id under which the module asks for its local server component.
+inline constexpr std::string_view kLocalServerClassId = "{F5805B5A-B9D2-4F37-AB93-EBE93A089974}";
+
+class LocalServer final : public data::AppServer {
+public:
+    // Opens the database; a missing file, or one without the suite's schema, raises
+    // EDatabaseError naming it.
+    explicit LocalServer(std::filesystem::path database);
+    ~LocalServer() override;
+
+    // The database of the setting: the environment variable NUBERO_DB, else the key BaseDatos
+    // of section [Servidor] in <user config folder>/appserver.ini (a relative path counts from
+    // that folder). Raises EDatabaseError when neither names one.
+    static std::filesystem::path configuredDatabase();
+    // The same rule with its inputs given.
+    static std::filesystem::path configuredDatabase(const std::optional<std::string>& environmentValue,
+                                                    const std::filesystem::path& configFolder);
+    // A server on the configured database; the caller owns it.
+    static std::unique_ptr<LocalServer> fromSettings();
+
+    data::DataPacket getRecords(const data::ProviderRequest& request) override;
+    rtl::Variant invoke(std::string_view member, std::span<rtl::Variant> args) override;
+
+    const std::filesystem::path& databaseFile() const { return file_; }
+    std::string protocol() const;
+    std::string computer() const;
+    std::optional<int> currentCompany() const;
+    // The signed-on session; empty before a successful ProgramLogin.
+    std::optional<Session> session() const;
+    // False when the file could only be opened for reading: nothing is logged.
+    bool bookkeeping() const { return bookkeeping_; }
+
+private:
+    rtl::Variant programLogin(std::span<rtl::Variant> args);
+    void assignCompany(std::span<rtl::Variant> args);
+
+    std::filesystem::path file_;
+    Database providerDb_;
+    std::unique_ptr<Database> accountsDb_;
+    bool bookkeeping_ = false;
+    ColumnDictionary dictionary_;
+    std::unique_ptr<ProviderRunner> runner_;
+    std::unique_ptr<SignOn> signOn_;
+
+    mutable std::mutex mutex_;
+    std::string protocol_;
+    std::string computer_;
+    std::optional<int> company_;
+    std::optional<Session> session_;
+};
+
+// Registers the local server for a class id in this process (see data/ServerClasses.h);
+// each connection then gets a server on the configured database.
+void registerLocalServer(std::string classId = std::string(kLocalServerClassId));
+
+}  // namespace appserver

@@ -1,0 +1,669 @@
+#include "framework/UPARAREP.h"
+
+#include <exception>
+
+#include "framework/Recursos.h"
+#include "framework/SessionValues.h"
+#include "os/Registry.h"
+#include "os/System.h"
+#include "rtl/DateTime.h"
+#include "rtl/Exceptions.h"
+#include "rtl/Format.h"
+#include "rtl/FormatSettings.h"
+#include "rtl/IniFile.h"
+#include "rtl/OleString.h"
+#include "rtl/Text.h"
+#include "suite/FrmGnAcerc.h"
+#include "suite/KNavegador.h"
+#include "suite/KPQuery.h"
+#include "suite/LxFecha.h"
+#include "suite/Pickers.h"
+#include "ui/Dialogs.h"
+
+namespace framework {
+
+extern const std::string_view kDefinicionUPARAREP;
+
+namespace {
+
+const ui::ClassRegistrar<TfrmFormaReporte> kRegistrar("TfrmFormaReporte");
+
+using ErrorLibraryEntry = void(std::uintptr_t handle, OleStr title, OleStr kind,
+                               std::int32_t zero, rtl::Exception* e);
+using GetParamsEntry = void(OleStr* result);
+using SetParamsEntry = void(OleStr text);
+
+constexpr rtl::Color kColorOracle = 0x000000FF;
+constexpr rtl::Color kColorMssql = 0x00FF0000;
+constexpr rtl::Color kColorPostgres = 0x00008000;
+constexpr rtl::Color kColorTraza = 0x0006FFFF;
+
+// The 1-based position of a character in a text, 0 when absent.
+std::int16_t posicion(char letra, const std::string& texto) {
+    auto at = texto.find(letra);
+    return at == std::string::npos ? 0 : static_cast<std::int16_t>(at + 1);
+}
+
+// The one character at a 1-based position, empty when the text is shorter.
+std::string caracterEn(const std::string& texto, int posicion) {
+    if (posicion < 1 || static_cast<std::size_t>(posicion) > texto.size()) return {};
+    return texto.substr(static_cast<std::size_t>(posicion) - 1, 1);
+}
+
+}  // namespace
+
+TfrmFormaReporte::TfrmFormaReporte() {
+    RegistrarRecursos();
+    publish("FormCreate", &TfrmFormaReporte::FormCreate);
+    publish("cmbEmpresaChange", &TfrmFormaReporte::cmbEmpresaChange);
+    publish("FormClose", &TfrmFormaReporte::FormClose);
+    publish("FormKeyPress", &TfrmFormaReporte::FormKeyPress);
+    publish("AppException", &TfrmFormaReporte::AppException);
+    publish("MostrarAyuda", &TfrmFormaReporte::MostrarAyuda);
+    publish("ObjectMouseEnter", &TfrmFormaReporte::ObjectMouseEnter);
+    publish("ObjectMouseLeave", &TfrmFormaReporte::ObjectMouseLeave);
+    publish("ApplicationEventsModalBegin", &TfrmFormaReporte::ApplicationEventsModalBegin);
+    publish("ApplicationEventsModalEnd", &TfrmFormaReporte::ApplicationEventsModalEnd);
+    publish("ImgNuberoClick", &TfrmFormaReporte::ImgNuberoClick);
+    publish("NotasNuberoClick", &TfrmFormaReporte::NotasNuberoClick);
+    publish("ActivarQBE", &TfrmFormaReporte::ActivarQBE);
+    publish("QBE1Click", &TfrmFormaReporte::QBE1Click);
+    publish("MostrarAdmonTareas", &TfrmFormaReporte::MostrarAdmonTareas);
+    publish("BitBtnCancelarClick", &TfrmFormaReporte::BitBtnCancelarClick);
+    publish("BitBtnAyudaClick", &TfrmFormaReporte::BitBtnAyudaClick);
+}
+
+TfrmFormaReporte::~TfrmFormaReporte() = default;
+
+std::vector<std::string_view> TfrmFormaReporte::definitions() { return {kDefinicionUPARAREP}; }
+
+void TfrmFormaReporte::loaded() {
+    suite::TFrmCliAncestro::loaded();
+    NotasNubero = &get<suite::TKNotas>("NotasNubero");
+    DBQbe1 = &get<suite::TLxDBQbe>("DBQbe1");
+    DCOMCnction = &get<data::SDCOMConnection>("DCOMCnction");
+    cmbEmpresa = &get<suite::TLxCmbCodigo>("cmbEmpresa");
+    DBGFrm = &get<suite::TNuberoDBgrid>("DBGFrm");
+    DtsFrm = &get<data::TDataSource>("DtsFrm");
+    CdsGnEmpre = &get<data::TClientDataSet>("CdsGnEmpre");
+    DtsGnEmpre = &get<data::TDataSource>("DtsGnEmpre");
+    PnlHint = &get<ui::TPanel>("PnlHint");
+    pnlUsuario = &get<ui::TPanel>("pnlUsuario");
+    pnlPrograma = &get<ui::TPanel>("pnlPrograma");
+    pnlEmpresa = &get<ui::TPanel>("pnlEmpresa");
+    pnlMotor = &get<ui::TPanel>("pnlMotor");
+    InfoBde = &get<ui::TMenuItem>("InfoBde");
+    Exportar1 = &get<ui::TMenuItem>("Exportar1");
+    captionHint_ = PnlHint->caption();
+}
+
+void TfrmFormaReporte::beforeDestruction() {
+    // The application keeps no handler of a form that is gone.
+    ui::Application& app = ui::application();
+    if (app.OnException || app.OnHint) {
+        app.OnException = nullptr;
+        app.OnHint = nullptr;
+    }
+    suite::TFrmCliAncestro::beforeDestruction();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void TfrmFormaReporte::FormCreate(ui::Component* Sender) {
+    ui::Application& app = ui::application();
+    app.setTitle(NotasNubero->tituloForma());
+
+    {
+        std::vector<std::string> direcciones = ListarDireccionesIP();
+        gStDireccionIP = direcciones.empty() ? std::string() : direcciones.front();
+    }
+
+    DBQbe1->setFlat(false);
+    DecorarComponentes();
+    PrepararConexion();
+    InstalarEventosAplicacion();
+
+    DCOMCnction->setConnected(true);
+    rtl::Variant servidor = DCOMCnction->AppServer();
+    if (gStProtocolo != "DCOM") {
+        rtl::Variant args[] = {rtl::Variant(gStProtocolo), rtl::Variant(gStServidorApp)};
+        servidor.dispatch()->invoke("Set_Appserver", args);
+    }
+
+    // Sign-on. The company goes as an integer; a code that is not one fails here, before
+    // anything is sent.
+    rtl::VarArray solicitud(0, 7);
+    solicitud[0] = rtl::Variant(gStLogin0);
+    solicitud[1] = rtl::Variant(gStUsuario);
+    solicitud[2] = rtl::Variant(gStLogin2);
+    solicitud[3] = rtl::Variant(gStTipoUsuario);
+    solicitud[4] = rtl::Variant(rtl::strToInt(gStEmpresa));
+    solicitud[5] = rtl::Variant(gStPrograma);
+    solicitud[6] = rtl::Variant(gStDireccionIP);
+    solicitud[7] = rtl::Variant(gStProtocolo);
+    rtl::Variant login[] = {rtl::Variant(std::move(solicitud)), rtl::Variant(rtl::VarArray()),
+                            rtl::Variant(std::string())};
+    const int estado = servidor.dispatch()->invoke("ProgramLogin", login).toInt();
+    const rtl::Variant& respuestaVar = login[1];
+    const std::string textoError = login[2].toText();
+
+    if (estado == 1) throw rtl::Exception("Error al iniciar sesión: " + textoError);
+
+    const bool hayMarca = ConsumirMarcasSesion();
+    if (estado == 2 && !hayMarca)
+        throw rtl::Exception(
+            "No ha ejecutado el programa a través del Menú NUBERO HCM o el tiempo de sesión ha "
+            "sido superado.");
+
+    if (!respuestaVar.isArray())
+        throw rtl::EVariantBadIndexError("Variant or safe array index out of bounds");
+    const rtl::VarArray& respuesta = respuestaVar.array();
+
+    if (!ValidarRespuestaLogin(respuesta[3].toText(), respuesta[4].toBool())) {
+        app.Terminate();
+        return;
+    }
+
+    app.setTitle(NotasNubero->tituloForma());
+    gStDerechos = respuesta[11].toText();
+    ValidarAccesoPrograma();
+    AsignarServidorComponentes();
+
+    if (!respuesta[6].toBool()) {
+        ui::MessageBox("El Usuario \"" + gStUsuario +
+                           "\" no tiene permisos para la(s) empresa(s) del sistema.",
+                       app.title(), ui::MB_ICONERROR | ui::MB_OK);
+        return;
+    }
+
+    CargarEmpresas(rtl::commaTextToList(respuesta[7].toText()),
+                   rtl::commaTextToList(respuesta[8].toText()));
+    SeleccionarEmpresaSesion();
+    AplicarFormatoFecha(respuesta[13].toText());
+    InicializarQbe();
+    PrepararInterfaz();
+    ActualizarGlifoNotas();
+    gStSvrVersion = respuesta[9].toText();
+    gStSvrDate = respuesta[10].toText();
+    if (respuesta.highBound() >= 14) gSmCantHilos = respuesta[14].toSmallint();
+    if (gSmCantHilos == 0) gSmCantHilos = 1;
+    if (respuesta.highBound() >= 15) gBoTraza = respuesta[15].toBool();
+    MostrarInfoConexion(respuesta[0].toText(), respuesta[1].toText(), respuesta[2].toText());
+}
+
+std::vector<std::string> TfrmFormaReporte::ListarDireccionesIP() {
+    return os::hostIPv4Addresses();
+}
+
+void TfrmFormaReporte::PrepararConexion() {
+    gStUsuarioWin = os::userLogonName();
+    gStUsuario.clear();
+    gStLogin2.clear();
+    gStEmpresa.clear();
+
+    if (!gStUsuarioCarga.empty()) {
+        gStUsuario = gStUsuarioCarga;
+        pnlUsuario->setCaption(gStUsuario + ":" + gStUsuarioWin);
+        NotasNubero->setUsuario(gStUsuario);
+    }
+    if (!gStLogin2Carga.empty()) gStLogin2 = gStLogin2Carga;
+
+    if (!gStDerechos.empty()) {
+        gSmPosTipo = posicion('C', gStDerechos);
+        if (gSmPosTipo == 0) gSmPosTipo = posicion('D', gStDerechos);
+        if (gSmPosTipo == 0) gSmPosTipo = posicion('A', gStDerechos);
+        if (gSmPosTipo == 0) throw rtl::Exception("Tipo de Usuario Invalido");
+        gStEmpresa = gStDerechos.substr(0, static_cast<std::size_t>(gSmPosTipo) - 1);
+        gStEmpresaInicial = gStEmpresa;
+        gStTipoUsuario = caracterEn(gStDerechos, gSmPosTipo);
+    }
+
+    // First the remote data module, then, for every protocol but DCOM, the local server
+    // component on this computer, which learns protocol and server from Set_Appserver.
+    DCOMCnction->setComputerName(gStServidorApp);
+    DCOMCnction->setServerGUID(gStGuidDcom);
+    DCOMCnction->setServerName(gStNombreDcom);
+    DCOMCnction->SetServerGUID("");
+    DCOMCnction->SetServerName("");
+    DCOMCnction->setPublicKeyToken("");
+    if (gStProtocolo != "DCOM") {
+        DCOMCnction->setComputerName("");
+        DCOMCnction->setServerGUID(gStGuidNet);
+        DCOMCnction->setServerName(gStNombreNet);
+        DCOMCnction->SetServerGUID(gStGuidNet);
+        DCOMCnction->SetServerName(gStNombreNet);
+        DCOMCnction->setPublicKeyToken(gStTokenNet);
+    }
+}
+
+bool TfrmFormaReporte::ConsumirMarcasSesion() {
+    std::string marcaLibreria;
+    if (auto libreria = os::Library::load("ZebParams.dll")) {
+        auto* getParams = libreria->function<GetParamsEntry>("GetParams");
+        auto* setParams = libreria->function<SetParamsEntry>("SetParams");
+        if (getParams && setParams) {
+            rtl::OleString marca;
+            getParams(marca.address());
+            marcaLibreria = marca.utf8();
+            rtl::OleString vacia("");
+            setParams(vacia.get());
+        }
+    }
+
+    std::string marcaRegistro;
+    std::unique_ptr<os::Registry> registro;
+    try {
+        registro = std::make_unique<os::Registry>();
+        if (!registro->keyExists("CoSymUndoAsq") || !registro->openKey("CoSymUndoAsq", false))
+            registro.reset();
+    } catch (const rtl::Exception&) {
+        registro.reset();  // a store that cannot be read holds no mark
+    }
+    if (registro) {
+        marcaRegistro = registro->readString("CusVerK");
+        registro->writeString("CusVerK", "");
+        registro->closeKey();
+    }
+    return !marcaLibreria.empty() || !marcaRegistro.empty();
+}
+
+bool TfrmFormaReporte::ValidarRespuestaLogin(const std::string& mensajeBloqueo, bool bloqueado) {
+    if (gStUsuario.empty()) {
+        ui::MessageDlg("Nubero\rNo Existe Usuario de Conexión a Nubero!!", ui::mtError,
+                       ui::MsgDlgButtons{ui::mbOK}, 0);
+        return false;
+    }
+    if (!bloqueado) return true;
+    const std::string titulo = NotasNubero->tituloForma();
+    try {
+        ui::MessageBox("Nubero\r" + mensajeBloqueo, titulo, ui::MB_ICONERROR);
+    } catch (const rtl::Exception&) {
+        ui::MessageBox("Nubero\rVerifique Permisos de Usuarios y Empresas. Bloqueado Acceso!",
+                       titulo, ui::MB_ICONERROR);
+    }
+    return false;
+}
+
+void TfrmFormaReporte::ValidarAccesoPrograma() {
+    gBoAuditoria = false;
+    const std::string tipo = caracterEn(gStDerechos, gSmPosTipo);
+    const std::string programa = caracterEn(gStDerechos, gSmPosTipo + 5);
+    bool concedido = false;
+    if (tipo == "A") {
+        concedido = true;
+        gBoAuditoria = true;
+    } else if (tipo == "D") {
+        concedido = true;
+    } else if (tipo == "C") {
+        concedido = programa == "S";
+    }
+    if (!concedido) {
+        ui::ShowMessage("El usuario No Tiene Permisos Para Acceder Al programa");
+        ui::application().Terminate();
+    }
+}
+
+void TfrmFormaReporte::MostrarInfoConexion(const std::string& motor, const std::string& base,
+                                           const std::string& servidor) {
+    std::string linea = "    Motor :" + motor;
+    if (motor != "ORA")
+        linea += "  Base : " + base + "  Servidor : " + servidor;
+    else
+        linea += "  Base : " + std::string("  Servidor : ") + base;
+    linea += "     Protocolo: " + gStProtocolo;
+    InfoBde->setCaption(linea);
+
+    if (motor == "ORA")
+        pnlMotor->setColor(kColorOracle);
+    else if (motor == "MSSQL")
+        pnlMotor->setColor(kColorMssql);
+    else if (motor == "PG")
+        pnlMotor->setColor(kColorPostgres);
+    if (gBoTraza) pnlMotor->setColor(kColorTraza);
+}
+
+void TfrmFormaReporte::AplicarFormatoFecha(const std::string& formato) {
+    rtl::FormatSettings& fs = rtl::formatSettings();
+    rtl::DateTime fechaCliente = 0;
+    if (!rtl::tryStrToDateTime(gStFechaCliente, fechaCliente, fs)) fechaCliente = 0;
+
+    fs.shortDateFormat = formato;
+    ui::application().setUpdateFormatSettings(false);
+    DBQbe1->setFormatoFecha(formato);
+
+    if (fechaCliente != 0) gStFechaCliente = rtl::dateTimeToStr(fechaCliente, fs);
+
+    ui::Application& app = ui::application();
+    for (std::size_t i = 0; i < app.componentCount(); ++i) {
+        ui::Component& modulo = app.component(i);
+        if (auto* qbe = dynamic_cast<suite::TLxDBQbe*>(&modulo)) qbe->setFormatoFecha(formato);
+        for (std::size_t j = 0; j < modulo.componentCount(); ++j)
+            if (auto* qbe = dynamic_cast<suite::TLxDBQbe*>(&modulo.component(j)))
+                qbe->setFormatoFecha(formato);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Companies
+
+void TfrmFormaReporte::CargarEmpresas(const std::vector<std::string>& codigos,
+                                      const std::vector<std::string>& nombres) {
+    cmbEmpresa->codigos().Clear();
+    cmbEmpresa->items().Clear();
+    for (std::size_t i = 0; i < codigos.size(); ++i) {
+        cmbEmpresa->codigos().Add(codigos[i]);
+        cmbEmpresa->items().Add(i < nombres.size() ? nombres[i] : std::string());
+    }
+}
+
+void TfrmFormaReporte::SeleccionarEmpresaSesion() {
+    int indice = cmbEmpresa->codigos().IndexOf(gStEmpresa);
+    if (indice < 0) indice = 0;
+    cmbEmpresa->setItemIndex(indice);
+    ui::application().setTag(rtl::strToInt(cmbEmpresa->codigos()[indice]));
+}
+
+void TfrmFormaReporte::InicializarQbe() {
+    DBQbe1->Inicializar(gBoAuditoria);
+    if (cmbEmpresa->OnChange) cmbEmpresa->OnChange(cmbEmpresa);
+    PrepararGrilla();
+}
+
+void TfrmFormaReporte::cmbEmpresaChange(ui::Component* Sender) {
+    const int indice = cmbEmpresa->itemIndex();
+    gStEmpresa = cmbEmpresa->codigos()[indice];
+    ui::application().setTag(rtl::strToInt(gStEmpresa));
+
+    rtl::VarArray empresa(0, 0);
+    empresa[0] = rtl::Variant(static_cast<std::int32_t>(ui::application().tag()));
+    rtl::Variant args[] = {rtl::Variant(std::move(empresa))};
+    DCOMCnction->AppServer().dispatch()->invoke("AsignaEmpresa", args);
+
+    DBQbe1->setEmpresa(cmbEmpresa->codigos()[indice]);
+    DBQbe1->Kquery(" AND 1=0 ");
+
+    CdsGnEmpre->close();
+    CdsGnEmpre->params().paramByName("PSM_COD_EMPR").setAsSmallInt(ui::application().tag());
+    CdsGnEmpre->open();
+
+    ColorearPaneles(gStEmpresa == gStEmpresaInicial ? rtl::clBtnFace : rtl::clInfoBk);
+}
+
+void TfrmFormaReporte::ColorearPaneles(rtl::Color color) {
+    PnlHint->setColor(color);
+    pnlUsuario->setColor(color);
+    pnlPrograma->setColor(color);
+    pnlEmpresa->setColor(color);
+}
+
+void TfrmFormaReporte::PrepararGrilla() {
+    data::TDataSet* dataset = DtsFrm->dataSet();
+    if (dataset && !dataset->active()) dataset->open();
+    if (gBoAuditoria && dataset) {
+        // A dataset without audit fields shows no audit columns rather than failing.
+        for (const char* nombre : {"act_usua", "act_hora", "act_esta"})
+            if (dataset->findField(nombre)) DBGFrm->addColumn(nombre);
+    }
+    ui::screen().setCursor(ui::crDefault);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Application events and the error channel
+
+void TfrmFormaReporte::InstalarEventosAplicacion() {
+    ui::Application& app = ui::application();
+    app.OnHint = [this](ui::Component* s) { MostrarAyuda(s); };
+    app.OnException = [this](ui::Component* s, rtl::Exception* e) { AppException(s, e); };
+}
+
+void TfrmFormaReporte::MostrarAyuda(ui::Component*) {
+    PnlHint->setCaption(ui::application().hint());
+}
+
+void TfrmFormaReporte::ObjectMouseEnter(ui::Component* Sender) {
+    if (auto* control = dynamic_cast<ui::Control*>(Sender))
+        if (!control->hint().empty()) PnlHint->setCaption(control->hint());
+}
+
+void TfrmFormaReporte::ObjectMouseLeave(ui::Component*) { PnlHint->setCaption(captionHint_); }
+
+void TfrmFormaReporte::FormKeyPress(ui::Component*, char16_t& Key) {
+    ui::WinControl* foco = ui::screen().activeControl();
+    if (dynamic_cast<data::TDBGrid*>(foco)) return;  // the grid keeps Tab for its cells
+    if (Key == u'\t') {
+        const bool atras = ui::GetKeyState(ui::VK_SHIFT) < 0;
+        if (ui::WinControl* siguiente = FindNextControl(foco, !atras, true))
+            siguiente->SetFocus();
+        Key = 0;
+    }
+}
+
+void TfrmFormaReporte::ApplicationEventsModalBegin(ui::Component*) {
+    setEnabled(false);
+    for (std::size_t i = 0; i < componentCount(); ++i)
+        if (auto* grid = dynamic_cast<data::TDBGrid*>(&component(i))) grid->setEnabled(false);
+    ui::application().ProcessMessages();
+}
+
+void TfrmFormaReporte::ApplicationEventsModalEnd(ui::Component*) {
+    setEnabled(true);
+    for (std::size_t i = 0; i < componentCount(); ++i)
+        if (auto* grid = dynamic_cast<data::TDBGrid*>(&component(i))) grid->setEnabled(true);
+    ui::application().ProcessMessages();
+}
+
+void TfrmFormaReporte::AppException(ui::Component*, rtl::Exception* E) {
+    struct CursorNormal {
+        ~CursorNormal() { ui::screen().setCursor(ui::crDefault); }
+    } cursor;
+
+    if (!gHZebError) gHZebError = os::Library::load("ZebError.dll");
+    if (!gHZebError)
+        throw rtl::Exception("No se ha sido posible cargar la librería de Errores: ZebError.dll.");
+    auto* mostrar = gHZebError->function<ErrorLibraryEntry>("PGnMostrarError");
+    if (!mostrar) return;
+
+    const char* tipo = "G";
+    if (E) {
+        if (dynamic_cast<rtl::EOutOfResources*>(E))
+            tipo = "R";
+        else if (dynamic_cast<rtl::EOutOfMemory*>(E)) {
+            if (std::current_exception()) throw;
+            throw rtl::EOutOfMemory(E->message());
+        } else if (dynamic_cast<rtl::EDatabaseError*>(E))
+            tipo = "D";
+        else if (dynamic_cast<rtl::EConvertError*>(E))
+            tipo = "C";
+        else
+            tipo = "X";
+    }
+    rtl::OleString titulo(NotasNubero->tituloForma());
+    rtl::OleString clase(tipo);
+    mostrar(Handle(), titulo.get(), clase.get(), 0, E);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dressing
+
+void TfrmFormaReporte::DecorarComponentes() {
+    auto vestir = [](ui::TSpeedButton& boton, std::string_view recurso) {
+        ui::Bitmap glifo;
+        glifo.LoadFromResourceName(recurso);
+        boton.setNumGlyphs(2);
+        boton.setGlyph(glifo);
+        boton.setHeight(28);
+        boton.setWidth(28);
+    };
+    auto conHover = [this](ui::Control& control) {
+        control.OnMouseEnter = [this](ui::Component* s) { ObjectMouseEnter(s); };
+        control.OnMouseLeave = [this](ui::Component* s) { ObjectMouseLeave(s); };
+    };
+    for (std::size_t i = 0; i < componentCount(); ++i) {
+        ui::Component& c = component(i);
+        if (auto* campo = dynamic_cast<suite::TKPField*>(&c)) {
+            vestir(*campo, "KPFIELD");
+            conHover(*campo);
+        }
+        if (auto* notas = dynamic_cast<suite::TKNotas*>(&c); notas && c.name() != "NotasNubero") {
+            vestir(*notas, "NOTAS");
+            conHover(*notas);
+        }
+        if (auto* fecha = dynamic_cast<suite::TLxFecha*>(&c)) vestir(*fecha, "Fecha");
+        if (auto* consulta = dynamic_cast<suite::TKPQuery*>(&c)) {
+            vestir(*consulta, "KPQUERY");
+            conHover(*consulta);
+        }
+        if (auto* divPol = dynamic_cast<suite::TLxDivPol*>(&c)) vestir(*divPol, "LxDivPol");
+        if (auto* hora = dynamic_cast<suite::TLxHora*>(&c)) vestir(*hora, "LxHora");
+        if (auto* qbe = dynamic_cast<suite::TLxDBQbe*>(&c); qbe && qbe != DBQbe1) {
+            vestir(*qbe, "QBE");
+            conHover(*qbe);
+        }
+        if (auto* nivel = dynamic_cast<suite::TKNivel*>(&c)) vestir(*nivel, "KNivel");
+        if (auto* navegador = dynamic_cast<suite::TKNavegador*>(&c)) {
+            navegador->setHeight(28);
+            if (navegador->hints().Count() == 0)
+                for (std::string_view texto : suite::BtnHintOpcion) navegador->hints().Add(std::string(texto));
+            for (ui::Control* boton : navegador->controls())
+                if (boton->className() == "TNavButton") conHover(*boton);
+        }
+    }
+}
+
+void TfrmFormaReporte::AsignarServidorComponentes() {
+    for (std::size_t i = 0; i < componentCount(); ++i) {
+        ui::Component& c = component(i);
+        if (auto* campo = dynamic_cast<suite::TKPField*>(&c)) campo->SetServidor(DCOMCnction);
+        if (auto* consulta = dynamic_cast<suite::TKPQuery*>(&c)) {
+            consulta->SetServidor(DCOMCnction);
+            consulta->setPrograma(gStPrograma);
+            consulta->setUsuario(gStUsuario);
+        }
+        if (auto* notas = dynamic_cast<suite::TKNotas*>(&c)) {
+            notas->SetServidor(DCOMCnction);
+            notas->setUsuario(gStUsuario);
+            notas->setForma(name());
+            notas->setHint("Notas " + ui::application().title());
+            notas->setShowHint(true);
+        }
+    }
+}
+
+void TfrmFormaReporte::PrepararInterfaz() {
+    ui::screen().setCursor(ui::crDefault);
+    pnlPrograma->setCaption(gStPrograma);
+
+    auto& admon = add<ui::TMenuItem>("");
+    admon.setCaption("Administrador de Tareas");
+    admon.setShortCut(ui::TextToShortCut("Alt+Q"));
+    admon.OnClick = [this](ui::Component* s) { MostrarAdmonTareas(s); };
+    Exportar1->Add(admon);
+
+    auto& qbe = add<ui::TMenuItem>("");
+    qbe.setCaption("QBE");
+    qbe.setShortCut(ui::TextToShortCut("Ctrl+Q"));
+    qbe.OnClick = [this](ui::Component* s) { ActivarQBE(s); };
+    Exportar1->Add(qbe);
+}
+
+void TfrmFormaReporte::ActualizarGlifoNotas() {
+    ui::Bitmap glifo;
+    glifo.LoadFromResourceName(NotasNubero->ExistenNotas() ? "NOTASB" : "NOTAS");
+    NotasNubero->setGlyph(glifo);
+    NotasNubero->Repaint();
+}
+
+void TfrmFormaReporte::MostrarAdmonTareas(ui::Component*) {
+    // Nothing in the module assigns the task manager's window, so there is none to bring
+    // forward; a host that sets one finds it restored and focused.
+    if (auto* ventana = ui::WinControl::fromHandle(gHAdmonTareas)) {
+        ventana->Show();
+        if (ventana->CanFocus()) ventana->SetFocus();
+    }
+}
+
+void TfrmFormaReporte::ActivarQBE(ui::Component*) { DBQbe1->Click(); }
+void TfrmFormaReporte::QBE1Click(ui::Component*) { DBQbe1->Click(); }
+
+void TfrmFormaReporte::NotasNuberoClick(ui::Component*) { ActualizarGlifoNotas(); }
+
+void TfrmFormaReporte::ImgNuberoClick(ui::Component*) {
+    struct Final {
+        ui::Component& owner;
+        suite::TFrmGnAcerc* box = nullptr;
+        ~Final() {
+            if (box) owner.destroy(*box);
+            ui::screen().setCursor(ui::crDefault);
+        }
+    } final{*this};
+    final.box = &ui::createRoot<suite::TFrmGnAcerc>(*this);
+    final.box->PGn_Acercade(NotasNubero->tituloForma(), gStPrograma, gStFechaCliente,
+                            gStVersionCliente, gStSvrDate, gStSvrVersion);
+    final.box->ShowModal();
+}
+
+void TfrmFormaReporte::BitBtnCancelarClick(ui::Component*) { Close(); }
+
+void TfrmFormaReporte::BitBtnAyudaClick(ui::Component*) {
+    const std::string clave = rtl::upperCase(rtl::copyChars(gStPrograma, 2, 2));
+    const auto indice = os::mapSuitePath("c:\\Nubero\\Version\\help.ini");
+    struct CursorNormal {
+        ~CursorNormal() { ui::screen().setCursor(ui::crDefault); }
+    } cursor;
+    if (!std::filesystem::exists(indice)) {
+        ui::MessageDlg("Archivo c:\\Nubero\\Version\\help.ini\rNo Existe en el Disco Duro!!",
+                       ui::mtInformation, ui::MsgDlgButtons{ui::mbOK}, 0);
+        return;
+    }
+    rtl::IniFile ini(indice);
+    const std::string archivo = ini.readString("AYUDAS", clave);
+    if (archivo.empty()) {
+        ui::MessageDlg("No Existe Seccion en Archivo c:\\Nubero\\Version\\help.ini\rPara Modulo " +
+                           clave,
+                       ui::mtInformation, ui::MsgDlgButtons{ui::mbOK}, 0);
+        return;
+    }
+    ui::application().setHelpFile(archivo);
+    ui::Form* principal = ui::application().mainForm();
+    ui::application().HelpContext(principal ? principal->helpContext() : 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Closing and size limits
+
+void TfrmFormaReporte::FormClose(ui::Component*, ui::CloseAction&) {
+    if (gBoColoresCambiados &&
+        ui::MessageDlg("Desea Guardar La Nueva Configuración de Colores de La Grilla",
+                       ui::mtConfirmation, ui::MsgDlgButtons{ui::mbYes, ui::mbNo}, 0) == ui::mrYes) {
+        rtl::IniFile textos(os::mapSuitePath("c:\\Nubero\\Version\\textos.ini"));
+        textos.writeString("GRILLA", "ColorFilaA", rtl::colorToString(DBGFrm->colorFilaA()));
+        textos.writeString("GRILLA", "ColorFilaB", rtl::colorToString(DBGFrm->colorFilaB()));
+        textos.writeString("GRILLA", "ColorFoco", rtl::colorToString(DBGFrm->colorFoco()));
+    }
+    try {
+        rtl::Variant servidor = DCOMCnction->AppServer();
+        rtl::Variant args[] = {rtl::Variant(gStPrograma)};
+        servidor.dispatch()->invoke("ActualizarSalidas", args);
+    } catch (...) {
+        // The closing notice never stops the close.
+    }
+}
+
+void TfrmFormaReporte::CambiarAltura(int Alto) { constraints().setMaxHeight(Alto - 18); }
+
+void TfrmFormaReporte::CambiarTamano(int Alto, int Ancho) {
+    constraints().setMaxHeight(Alto - 18);
+    constraints().setMaxWidth(Ancho - 2);
+}
+
+int TfrmFormaReporte::ExecRemoteFunction(const std::string& FunctionName,
+                                         const rtl::Variant& pDataIn, rtl::Variant& pDataOut,
+                                         std::string& pStError) {
+    pDataOut = rtl::Variant();
+    pStError.clear();
+    return suite::TFrmCliAncestro::ExecRemoteFunction(*DCOMCnction, FunctionName, pDataIn,
+                                                      pDataOut, pStError);
+}
+
+}  // namespace framework

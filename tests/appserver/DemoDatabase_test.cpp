@@ -1,0 +1,107 @@
+#include "appserver/DemoDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "appserver/TestDatabase.h"
+#include "rtl/Exceptions.h"
+
+namespace appserver {
+namespace {
+
+DemoOptions small(std::uint64_t seed) {
+    DemoOptions options;
+    options.employees = 8;
+    options.months = 2;
+    options.seed = seed;
+    options.password = "otra-clave";
+    options.hashIterations = 2;
+    return options;
+}
+
+TEST(DemoDatabase, sameSeedGivesTheSameFile) {
+    testing::TempFolder folder;
+    writeDemoDatabase(folder / "a.db", small(3));
+    writeDemoDatabase(folder / "b.db", small(3));
+    writeDemoDatabase(folder / "c.db", small(4));
+    EXPECT_EQ(testing::fileDigest(folder / "a.db"), testing::fileDigest(folder / "b.db"));
+    EXPECT_NE(testing::fileDigest(folder / "a.db"), testing::fileDigest(folder / "c.db"));
+}
+
+TEST(DemoDatabase, holdsEveryPayrollTypePayFormAndCatalogue) {
+    const auto& file = testing::demoDatabase();
+    for (const char* table : {"NM_ACUMU", "NM_PRENO"})
+        EXPECT_EQ(testing::count(file, std::string("SELECT COUNT(DISTINCT TIP_NOMI) FROM ") + table +
+                                           " WHERE TIP_NOMI IN ('N', 'E', 'A', 'C', 'P', 'X', 'V', 'D')"),
+                  8)
+            << table;
+    EXPECT_GT(testing::count(file, "SELECT COUNT(*) FROM NM_PRENO"), testing::count(file, "SELECT COUNT(*) FROM NM_ACUMU"));
+    for (const char* form : {"G", "C", "A"})
+        EXPECT_GT(testing::count(file, std::string("SELECT COUNT(*) FROM NM_CONTR WHERE FOR_PAGO = '") + form + "'"), 0) << form;
+    const std::pair<const char*, long long> checks[] = {
+        {"SELECT COUNT(*) FROM GN_EMPRE", 2},
+        {"SELECT COUNT(*) FROM NM_PARCO P JOIN NM_CONCE C ON C.COD_EMPR = P.COD_EMPR AND C.COD_CONC = P.COD_SUEL"
+         " WHERE C.NOM_CONC = 'SUELDO BASICO'", 2},
+        {"SELECT COUNT(*) FROM NM_PARCO P JOIN NM_CONCE C ON C.COD_EMPR = P.COD_EMPR AND C.COD_CONC = P.COD_VACT"
+         " WHERE C.NOM_CONC = 'VACACIONES'", 2},
+        {"SELECT COUNT(*) > 0 FROM NM_DIASN D JOIN NM_PARCO P ON P.COD_EMPR = D.COD_EMPR AND P.COD_VACT = D.COD_CONC", 1},
+        {"SELECT COUNT(DISTINCT TIP_ENTI) FROM NM_ENTID WHERE TIP_ENTI IN ('BAN', 'AFP', 'COR') AND COD_SUCU = 0", 3},
+        {"SELECT COUNT(*) > 0 FROM NM_ENTID WHERE COD_SUCU <> 0", 1},
+        {"SELECT COUNT(*) FROM NM_PAINC WHERE TIP_INCA = 'LMA'", 2},
+        {"SELECT COUNT(*) > 0 FROM NM_BEPRO WHERE NOM_PROV = 'ESSALUD' AND POR_PROV = 9", 1},
+        {"SELECT COUNT(*) > 0 FROM NM_PROPA WHERE IND_PROV = 'A'", 1},
+        {"SELECT COUNT(*) > 0 FROM NM_HCUEN H JOIN NM_ENTID E ON E.COD_EMPR = H.COD_EMPR AND E.COD_ENTI = H.COD_ENTI"
+         " AND E.COD_SUCU = H.COD_SUCU WHERE E.TIP_ENTI = 'AFP' AND E.RIF_ENTI = 'PR'", 1},
+        {"SELECT COUNT(*) > 0 FROM NM_ACUMU WHERE COD_CONC = 8", 1},
+        {"SELECT COUNT(*) > 0 FROM BI_EMPLE WHERE NAC_IONA = 'E' AND PAI_EXTR IS NOT NULL", 1},
+        {"SELECT COUNT(*) FROM GN_USUAR WHERE COD_USUA IN ('DEMO', 'AUDITOR', 'BLOQUEADO', 'SINEMPRESA')", 4},
+        {"SELECT COUNT(*) FROM GN_DERPR WHERE COD_USUA = 'DEMO' AND COD_PROG = 'KNmTavix' AND IND_ACCE = 'S'", 1},
+    };
+    for (const auto& [sql, expected] : checks) EXPECT_EQ(testing::count(file, sql), expected) << sql;
+}
+
+TEST(DemoDatabase, refusesToOverwriteAndChecksItsOptions) {
+    testing::TempFolder folder;
+    const auto file = folder / "demo.db";
+    std::ofstream(file) << "anterior";
+    try {
+        writeDemoDatabase(file, small(1));
+        FAIL();
+    } catch (const rtl::EFCreateError& e) {
+        EXPECT_EQ(e.message(), "El archivo " + file.string() + " ya existe");
+    }
+    EXPECT_EQ(testing::fileDigest(file), toHex(sha256("anterior")));
+    writeDemoDatabase(file, small(1), Overwrite::Yes);
+    EXPECT_EQ(testing::count(file, "SELECT COUNT(*) FROM BI_EMPLE"), 8);
+
+    struct Case {
+        DemoOptions options;
+        const char* message;
+    };
+    std::vector<Case> cases(4, {small(1), ""});
+    cases[0].options.employees = 0;
+    cases[0].message = "El número de empleados debe estar entre 1 y 100000";
+    cases[1].options.contractsPerEmployee = 4;
+    cases[1].message = "El número de contratos por empleado debe estar entre 1 y 3";
+    cases[2].options.months = 0;
+    cases[2].message = "El número de meses debe estar entre 1 y 120";
+    cases[3].options.password.clear();
+    cases[3].message = "Falta la clave de los usuarios de demostración";
+    for (const Case& c : cases) {
+        try {
+            writeDemoDatabase(folder / "otra.db", c.options);
+            ADD_FAILURE() << c.message;
+        } catch (const rtl::EConvertError& e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "otra.db"));
+
+    // A file that cannot be written leaves nothing behind.
+    EXPECT_THROW(writeDemoDatabase(folder / "no" / "existe.db", small(1)), rtl::EFCreateError);
+    EXPECT_FALSE(std::filesystem::exists(folder / "no"));
+}
+
+}  // namespace
+}  // namespace appserver

@@ -1,0 +1,100 @@
+#include "appserver/TestDatabase.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "appserver/DemoDatabase.h"
+#include "appserver/PasswordHash.h"
+#include "appserver/Providers.h"
+#include "appserver/Schema.h"
+#include "rtl/DateTime.h"
+
+namespace appserver::testing {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+    std::random_device device;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path candidate = fs::temp_directory_path() / ("nmappserver-test-" + std::to_string(device()));
+        if (fs::create_directory(candidate)) {
+            path_ = candidate;
+            return;
+        }
+    }
+    throw std::runtime_error("no temporary folder");
+}
+
+TempFolder::~TempFolder() {
+    std::error_code error;
+    fs::remove_all(path_, error);
+}
+
+const fs::path& demoDatabase() {
+    static TempFolder folder;
+    static const fs::path file = [] {
+        DemoOptions options;
+        options.employees = 12;
+        options.months = 3;
+        options.seed = 7;
+        options.password = std::string(kPassword);
+        options.hashIterations = 50;
+        fs::path path = folder / "demo.db";
+        writeDemoDatabase(path, options);
+        return path;
+    }();
+    return file;
+}
+
+fs::path copyDemoDatabase(const TempFolder& folder, std::string_view name) {
+    fs::path target = folder / name;
+    fs::copy_file(demoDatabase(), target, fs::copy_options::overwrite_existing);
+    return target;
+}
+
+fs::path schemaDatabase(const TempFolder& folder, std::string_view sql, std::string_view name) {
+    fs::path target = folder / name;
+    Database db(target, OpenMode::Create);
+    createSchema(db);
+    if (!sql.empty()) db.exec(sql);
+    return target;
+}
+
+data::ProviderRequest request(std::string_view provider, std::vector<rtl::Variant> values,
+                              std::string commandText) {
+    data::ProviderRequest r;
+    r.provider = std::string(provider);
+    r.commandText = std::move(commandText);
+    const ProviderDef* def = findProvider(provider);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        data::RequestParam p;
+        if (def && i < def->params.size()) {
+            p.name = def->params[i].name;
+            p.dataType = def->params[i].type;
+            p.paramType = def->params[i].kind;
+        } else {
+            p.name = std::string("P").append(std::to_string(i + 1));
+        }
+        p.value = std::move(values[i]);
+        r.params.push_back(std::move(p));
+    }
+    return r;
+}
+
+rtl::Variant date(int year, int month, int day) { return rtl::Variant::date(rtl::encodeDate(year, month, day)); }
+
+std::string fileDigest(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return toHex(sha256(bytes.str()));
+}
+
+long long count(const fs::path& file, std::string_view sql) {
+    Database db(file, OpenMode::ReadOnly);
+    Statement statement(db, sql);
+    return statement.step() ? statement.integer(0) : -1;
+}
+
+}  // namespace appserver::testing
