@@ -75,7 +75,7 @@ Action parseAction(const std::string& text) {
     while (in >> word) action.words.push_back(word);
     if (action.words.empty()) throw UsageError("an empty action");
     // "type NAME TEXT": the text is everything after the name, blanks included.
-    if (action.words[0] == "type" && action.words.size() >= 2) {
+    if (action.words[0] == "type" && action.words.size() >= 3) {
         std::size_t at = text.find(action.words[1]) + action.words[1].size();
         std::string rest = text.substr(at);
         if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);

@@ -62,11 +62,8 @@ std::string SepararFiltro(std::string_view filtro) {
     return {};
 }
 
-WindowHandle ZebLoad(const ParametrosCarga& parametros) {
+void GuardarParametros(const ParametrosCarga& parametros) {
     using namespace framework;
-    // A load while the objects of an earlier one still exist starts from a clean module.
-    ZebUnLoad();
-
     gStServidorApp = parametros.p[3];
     gStUsuarioCarga = parametros.p[4];
     gStLogin2Carga = parametros.p[5];
@@ -92,7 +89,12 @@ WindowHandle ZebLoad(const ParametrosCarga& parametros) {
         gStFechaCliente = version.substr(
             primero + 1, segundo == std::string::npos ? std::string::npos : segundo - primero - 1);
     }
+}
 
+WindowHandle ZebLoad(const ParametrosCarga& parametros) {
+    // A load while the objects of an earlier one still exist starts from a clean module.
+    ZebUnLoad();
+    GuardarParametros(parametros);
     CrearFormas();
     return gFrmPrincipal->Handle();
 }

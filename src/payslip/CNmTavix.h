@@ -37,6 +37,10 @@ struct ParametrosCarga {
     std::string p[9];
 };
 
+// Steps 1 to 10 of the load entry: the session values of the load parameters and the fixed
+// server identities.
+void GuardarParametros(const ParametrosCarga& parametros);
+
 // The load entry: stores the session values, creates the data module, the pay slip form and
 // the options dialog, and returns the pay slip form's window handle. A failure to create one
 // of the three objects leaves this function with its exception; those created before stay.

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "host/HostOptions.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<host::HostOptions> parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "nmtavix-host");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    std::ostringstream out;
+    return host::parseOptions(static_cast<int>(argv.size()), argv.data(), out);
+}
+
+TEST(HostOptions, badCommandLinesAreRefusedWithAReason) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--param", "6=secreto"},
+         "load parameter 6 is read from NUBERO_CLAVE, not from the command line"},
+        {{"--param", "10=x"}, "a load parameter is numbered 1 to 9"},
+        {{"--param", "dos"}, "--param takes N=TEXT"},
+        {{"--frame", "800"}, "--frame takes WIDTHxHEIGHT"},
+        {{"--do", "dance"}, "unknown action 'dance'"},
+        {{"--do", "type EdtFecInicial"}, "the action 'type EdtFecInicial' lacks a value"},
+        {{"--library"}, "--library needs a value"},
+        {{"--whatever"}, "unknown option --whatever"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parse(c.args);
+            ADD_FAILURE() << c.message;
+        } catch (const host::UsageError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+TEST(HostOptions, typeKeepsTheWholeTextAfterTheName) {
+    const host::Action a = host::parseAction("type EdtMensaje Pago de  diciembre");
+    EXPECT_EQ(a.words, (std::vector<std::string>{"type", "EdtMensaje", "Pago de  diciembre"}));
+}
+
+// The host and the module end to end, on a demo database of their own.
+class HostRun : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new fs::path(fs::temp_directory_path() /
+                               ("nmtavix-host-test-" + std::to_string(::getpid())));
+        fs::create_directories(*folder_);
+        setenv("NUBERO_DEMO_PASSWORD", "clave de prueba", 1);
+        const std::string command = std::string(NM_DEMO_PROGRAM) + " --employees 5 --months 1 --out " +
+                                    (*folder_ / "demo.db").string() + " > /dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        unsetenv("NUBERO_DEMO_PASSWORD");
+    }
+    static void TearDownTestSuite() {
+        fs::remove_all(*folder_);
+        delete folder_;
+    }
+
+    // Runs the host with the given arguments and the password; returns what it printed.
+    std::string run(const std::string& arguments, const std::string& password, int* status = nullptr) {
+        setenv("HOME", folder_->c_str(), 1);
+        setenv("NUBERO_REGISTRY", (*folder_ / "registry.ini").c_str(), 1);
+        setenv("NUBERO_DB", (*folder_ / "demo.db").c_str(), 1);
+        setenv("NUBERO_CLAVE", password.c_str(), 1);
+        const std::string command = std::string(NM_HOST_PROGRAM) + " --register-server " +
+                                    NM_APPSERVER_LIBRARY + " " + arguments + " 2>&1";
+        std::string output;
+        FILE* pipe = popen(command.c_str(), "r");
+        std::array<char, 4096> buffer;
+        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+        const int rc = pclose(pipe);
+        unsetenv("NUBERO_CLAVE");
+        if (status) *status = WEXITSTATUS(rc);
+        return output;
+    }
+
+    static constexpr const char* kSesion =
+        "--param 2=LOCAL --param 4=localhost --param 7=1C0000S --param \"9=1.0;27/12/2026\" ";
+    static fs::path* folder_;
+};
+fs::path* HostRun::folder_ = nullptr;
+
+TEST_F(HostRun, loadsTheModuleSignsOnAndUnloads) {
+    int status = -1;
+    const std::string out = run(std::string(kSesion) +
+                                    "--param 5=DEMO --resize 600,800 --do \"show cmbEmpresa\" "
+                                    "--do \"pick cmbEmpresa 1\" --do \"show dbtEmpresa\" --do \"show LxCmbCdgBanco\"",
+                                "clave de prueba", &status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("Ventana del módulo: "), std::string::npos) << out;
+    EXPECT_NE(out.find("cmbEmpresa: «"), std::string::npos) << out;
+    EXPECT_NE(out.find("] elegido 0"), std::string::npos) << out;
+    EXPECT_NE(out.find("LxCmbCdgBanco: «TODAS» [TODAS | "), std::string::npos) << out;
+    EXPECT_NE(out.find("Título: Reporte Boleta ZELORIA"), std::string::npos) << out;
+    EXPECT_NE(out.find("Tamaño: 798x582"), std::string::npos) << out;
+    EXPECT_NE(out.find("La aplicación sigue abierta."), std::string::npos) << out;
+    EXPECT_EQ(out.find("[mensaje]"), std::string::npos) << out;
+    EXPECT_EQ(out.find("clave de prueba"), std::string::npos) << out;
+}
+
+TEST_F(HostRun, refusalsReachTheTerminal) {
+    struct Case {
+        const char* arguments;
+        const char* password;
+        const char* seen;
+        const char* ending;
+    };
+    const Case cases[] = {
+        {"--param 5=DEMO", "otra", "Error al iniciar sesión: ", "La aplicación sigue abierta."},
+        {"--param 5=BLOQUEADO", "clave de prueba", "[mensaje] Reporte Boleta ZELORIA: Nubero\n",
+         "La aplicación pidió terminar."},
+        {"--param 5=SINEMPRESA", "clave de prueba",
+         "El Usuario \"SINEMPRESA\" no tiene permisos para la(s) empresa(s) del sistema.",
+         "La aplicación sigue abierta."},
+        {"--param 5=SOLOMENU", "clave de prueba",
+         "No ha ejecutado el programa a través del Menú NUBERO HCM", "La aplicación sigue abierta."},
+    };
+    for (const auto& c : cases) {
+        const std::string out = run(std::string(kSesion) + c.arguments, c.password);
+        EXPECT_NE(out.find(c.seen), std::string::npos) << c.arguments << "\n" << out;
+        EXPECT_NE(out.find(c.ending), std::string::npos) << c.arguments << "\n" << out;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+#include "payslip/CNmTavix.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "appserver/DemoDatabase.h"
+#include "appserver/LocalServer.h"
+#include "appserver/TestDatabase.h"
+#include "framework/SessionValues.h"
+#include "payslip/DNmTavix.h"
+#include "payslip/UNmRMenu.h"
+#include "payslip/UNmTavix.h"
+#include "suite/LxCmbCodigo.h"
+#include "ui/Automation.h"
+#include "ui/Dialogs.h"
+#include "ui/Forms.h"
+
+namespace {
+
+using payslip::ParametrosCarga;
+
+TEST(SepararFiltro, keepsTheFirstItemThatBeginsWithAnd) {
+    struct Case {
+        const char* filtro;
+        const char* esperado;
+    };
+    const Case cases[] = {
+        {R"(DEPTO "AND A.COD_CCOS = 5" AND)", "AND A.COD_CCOS = 5"},
+        {"and x = 1", "and"},
+        {"nada que filtrar", ""},
+        {"ANDINA otra", "ANDINA"},  // no word boundary is asked after the letters
+        {R"(  uno   "  and dos  "  )", "and dos"},
+        {R"(x "AND sin cierre)", "AND sin cierre"},
+        {R"(pala"bra AND)", "AND"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(payslip::SepararFiltro(c.filtro), c.esperado) << c.filtro;
+}
+
+ParametrosCarga parametros(std::string version = "2.5;27/12/2026", std::string filtro = "") {
+    ParametrosCarga p;
+    p.p[0] = "cualquier cosa";
+    p.p[1] = "LOCAL";
+    p.p[2] = "L0";
+    p.p[3] = "servidor";
+    p.p[4] = "DEMO";
+    p.p[5] = std::string(appserver::testing::kPassword);
+    p.p[6] = "1C0000S";
+    p.p[7] = std::move(filtro);
+    p.p[8] = std::move(version);
+    return p;
+}
+
+TEST(GuardarParametros, splitsTheClientVersionAndDate) {
+    struct Case {
+        const char* parametro;
+        const char* version;
+        const char* fecha;
+    };
+    const Case cases[] = {
+        {"2.5;27/12/2026 10:00:00", "2.5", "27/12/2026 10:00:00"},
+        {"2.5", "2.5", ""},
+        {"", "", ""},
+        {"2.5;", "2.5", ""},
+        {"2.5;27/12/2026;sobra", "2.5", "27/12/2026"},
+    };
+    for (const auto& c : cases) {
+        payslip::GuardarParametros(parametros(c.parametro));
+        EXPECT_EQ(framework::gStVersionCliente, c.version) << c.parametro;
+        EXPECT_EQ(framework::gStFechaCliente, c.fecha) << c.parametro;
+    }
+    framework::LiberarSesion();
+}
+
+TEST(GuardarParametros, storesTheSessionValuesAndTheServerIdentities) {
+    payslip::GuardarParametros(parametros("", "   "));
+    EXPECT_EQ(framework::gStProtocolo, "LOCAL");
+    EXPECT_EQ(framework::gStLogin0, "L0");
+    EXPECT_EQ(framework::gStServidorApp, "servidor");
+    EXPECT_EQ(framework::gStUsuarioCarga, "DEMO");
+    EXPECT_EQ(framework::gStDerechos, "1C0000S");
+    EXPECT_EQ(framework::gStFiltro, "   ");  // blanks only stay as they came
+    EXPECT_EQ(framework::gStGuidDcom, "{F43B72E5-2B0A-4B04-9006-44D821E826E4}");
+    EXPECT_EQ(framework::gStNombreDcom, "KNmTavix.KNmTavixDmr");
+    EXPECT_EQ(framework::gStGuidNet, "{F5805B5A-B9D2-4F37-AB93-EBE93A089974}");
+    EXPECT_EQ(framework::gStNombreNet, "KNmTavixBD.KNmTavix");
+    EXPECT_EQ(framework::gStTokenNet, "7a51e8b36f04c2d9");
+    payslip::GuardarParametros(parametros("", "x \"and y\""));
+    EXPECT_EQ(framework::gStFiltro, "and y");
+    framework::LiberarSesion();
+}
+
+// The module against the real application server on a small demo database.
+class ModuloTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new appserver::testing::TempFolder();
+        appserver::DemoOptions options;
+        options.employees = 6;
+        options.months = 2;
+        options.password = std::string(appserver::testing::kPassword);
+        options.hashIterations = 1000;
+        appserver::writeDemoDatabase(*folder_ / "demo.db", options);
+    }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+    void SetUp() override {
+        setenv("NUBERO_DB", (*folder_ / "demo.db").c_str(), 1);
+        setenv("NUBERO_REGISTRY", (*folder_ / "registro.ini").c_str(), 1);
+        appserver::registerLocalServer();
+    }
+    void TearDown() override {
+        payslip::ZebUnLoad();
+        ui::application().reset();
+        framework::LiberarSesion();
+        data::registerServerClass(std::string(appserver::kLocalServerClassId), {});
+    }
+    // The text of every message the user saw.
+    std::vector<std::string> mensajes() const {
+        std::vector<std::string> out;
+        for (const auto& c : dialogs.calls) out.push_back(c.text);
+        return out;
+    }
+
+    ui::RecordingDialogs dialogs;
+    static appserver::testing::TempFolder* folder_;
+};
+appserver::testing::TempFolder* ModuloTest::folder_ = nullptr;
+
+TEST_F(ModuloTest, loadSignsOnListsTheCompaniesAndUnloadFreesEverything) {
+    payslip::WindowHandle handle = payslip::ZebLoad(parametros());
+    ASSERT_NE(handle, 0u);
+    EXPECT_TRUE(mensajes().empty()) << mensajes().front();
+    ASSERT_TRUE(payslip::DtmNmTavix && payslip::FrmNmTavix && payslip::FrmMenu);
+    EXPECT_EQ(payslip::gFrmPrincipal.get(), payslip::FrmNmTavix.get());
+    EXPECT_EQ(ui::Form::fromHandle(handle), payslip::FrmNmTavix.get());
+
+    payslip::TFrmNmTavix& forma = *payslip::FrmNmTavix;
+    EXPECT_EQ(framework::gStPrograma, "KNmTavix");
+    EXPECT_EQ(ui::application().title(), "Reporte Boleta ZELORIA");
+    EXPECT_EQ(ui::application().tag(), 1);
+    EXPECT_EQ(forma.cmbEmpresa->codigos().Count(), 2);
+    EXPECT_EQ(forma.cmbEmpresa->itemIndex(), 0);
+    EXPECT_FALSE(forma.BtnParametros->enabled());
+    // The company change has run: bank list, company header, employees emptied.
+    EXPECT_EQ(forma.LxCmbCdgBanco->items()[0], "TODAS");
+    EXPECT_EQ(forma.LxCmbCdgBanco->codigos()[0], "0");
+    EXPECT_EQ(forma.EdtBanco->text(), "0");
+    for (int i = 1; i < forma.LxCmbCdgBanco->items().Count(); ++i) {
+        const std::string& item = forma.LxCmbCdgBanco->items()[i];
+        EXPECT_TRUE(item.rfind("BAN-", 0) == 0 || item.rfind("COR-", 0) == 0) << item;
+    }
+    EXPECT_TRUE(payslip::DtmNmTavix->QryGnEmpre->active());
+    EXPECT_TRUE(payslip::DtmNmTavix->QryNmContr->active());
+    EXPECT_TRUE(payslip::DtmNmTavix->QryNmContr->isEmpty());
+    EXPECT_EQ(forma.LblNroReg->caption(), "Número de Registros : 0");
+    // The saved query texts carry no order clause, and the employees' text did not pile up.
+    EXPECT_EQ(payslip::gStSqlContratos.find("ORDER BY"), std::string::npos);
+    EXPECT_EQ(payslip::DtmNmTavix->QryNmContr->commandText(), payslip::gStSqlContratos);
+
+    payslip::CambiarTamanoTexto("600", "800");
+    EXPECT_EQ(forma.constraints().maxHeight(), 582);
+    EXPECT_EQ(forma.constraints().maxWidth(), 798);
+    payslip::CambiarTamanoTexto("500", "ancho");
+    EXPECT_EQ(forma.constraints().maxHeight(), 582);
+
+    payslip::ZebUnLoad();
+    EXPECT_FALSE(payslip::DtmNmTavix || payslip::FrmNmTavix || payslip::FrmMenu ||
+                 payslip::gFrmPrincipal);
+    EXPECT_EQ(ui::Form::fromHandle(handle), nullptr);
+    payslip::ZebUnLoad();      // a second unload does nothing
+    payslip::CambiarAltura(600);  // nor does a resize without a form
+}
+
+TEST_F(ModuloTest, switchingCompanyReopensTheCompanyData) {
+    ASSERT_NE(payslip::ZebLoad(parametros()), 0u);
+    ui::Automation automation(*payslip::FrmNmTavix);
+    automation.pick("cmbEmpresa", 1);
+    EXPECT_EQ(framework::gStEmpresa, payslip::FrmNmTavix->cmbEmpresa->codigos()[1]);
+    EXPECT_EQ(ui::application().tag(), std::stoi(framework::gStEmpresa));
+    EXPECT_EQ(payslip::DtmNmTavix->QryGnEmpre->fieldByName("COD_EMPR").asInteger(),
+              ui::application().tag());
+    EXPECT_EQ(payslip::DtmNmTavix->QryNmParco->fieldByName("COD_EMPR").asInteger(),
+              ui::application().tag());
+    EXPECT_EQ(payslip::FrmNmTavix->pnlEmpresa->color(), rtl::clInfoBk);
+    automation.pick("cmbEmpresa", 0);
+    EXPECT_EQ(payslip::FrmNmTavix->pnlEmpresa->color(), rtl::clBtnFace);
+}
+
+TEST_F(ModuloTest, aRefusedSignOnIsReportedAndTheLoadStillReturnsTheWindow) {
+    ParametrosCarga p = parametros();
+    p.p[5] = "otra clave";
+    const payslip::WindowHandle handle = payslip::ZebLoad(p);
+    EXPECT_NE(handle, 0u);
+    ASSERT_FALSE(dialogs.calls.empty());
+    EXPECT_NE(dialogs.calls.back().text.find("Error al iniciar sesión: "), std::string::npos)
+        << dialogs.calls.back().text;
+    EXPECT_TRUE(payslip::FrmMenu);
+    EXPECT_EQ(payslip::FrmNmTavix->cmbEmpresa->items().Count(), 0);
+    payslip::ZebUnLoad();
+    EXPECT_FALSE(payslip::DtmNmTavix || payslip::FrmNmTavix || payslip::FrmMenu);
+}
+
+TEST_F(ModuloTest, refusalsThatEndTheApplication) {
+    struct Case {
+        const char* usuario;
+        const char* derechos;
+        std::string mensaje;
+        bool termina;
+    };
+    const Case cases[] = {
+        {"BLOQUEADO", "1C0000S", "Nubero\r", true},
+        // The server refuses a sign-on without a user before the module's own check.
+        {"", "1C0000S", "Error: Error al iniciar sesión: ", false},
+        {"SINEMPRESA", "1C0000S",
+         "El Usuario \"SINEMPRESA\" no tiene permisos para la(s) empresa(s) del sistema.", false},
+    };
+    for (const auto& c : cases) {
+        ParametrosCarga p = parametros();
+        p.p[4] = c.usuario;
+        p.p[6] = c.derechos;
+        EXPECT_NE(payslip::ZebLoad(p), 0u) << c.usuario;
+        ASSERT_FALSE(dialogs.calls.empty()) << c.usuario;
+        EXPECT_EQ(dialogs.calls.front().text.substr(0, c.mensaje.size()), c.mensaje) << c.usuario;
+        EXPECT_EQ(ui::application().Terminated(), c.termina) << c.usuario;
+        payslip::ZebUnLoad();
+        ui::application().reset();
+        dialogs.calls.clear();
+    }
+}
+
+}  // namespace
