@@ -1,5 +1,6 @@
 #include "suite/LxFecha.h"
 
+#include "ui/Dialogs.h"
 #include "ui/Forms.h"
 
 namespace suite {
@@ -16,20 +17,8 @@ DatePicker& installedPicker() {
 std::optional<rtl::DateTime> askDate() {
     DatePicker picker = installedPicker();
     if (!picker) return std::nullopt;
-    ui::Application& app = ui::application();
-    app.ModalStarted();
     std::optional<rtl::DateTime> date;
-    try {
-        date = picker();
-    } catch (...) {
-        // The picker's error is the one to report; one of the end event would hide it.
-        try {
-            app.ModalFinished();
-        } catch (...) {
-        }
-        throw;
-    }
-    app.ModalFinished();
+    ui::runModal([&] { date = picker(); });
     return date;
 }
 

@@ -22,7 +22,8 @@ DialogService*& installed() {
     return service;
 }
 
-// Runs a dialog between the application's modal-begin and modal-end events.
+}  // namespace
+
 void runModal(const std::function<void()>& dialog) {
     Application& app = application();
     app.ModalStarted();
@@ -38,6 +39,8 @@ void runModal(const std::function<void()>& dialog) {
     }
     app.ModalFinished();
 }
+
+namespace {
 
 constexpr std::array<ModalResult, 12> kButtonResults{
     mrYes, mrNo, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore, mrAll, mrNoToAll, mrYesToAll,

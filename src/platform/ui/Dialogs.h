@@ -49,6 +49,10 @@ DialogService& dialogService();
 
 // The first button of a message box's flags, and of a message dialog's buttons in the order
 // Yes, No, OK, Cancel, Abort, Retry, Ignore, All, NoToAll, YesToAll, Help, Close.
+// Runs a dialog between the application's modal-begin and modal-end events; an error of the
+// dialog goes on after the end event.
+void runModal(const std::function<void()>& dialog);
+
 int firstButton(int flags);
 ModalResult firstButton(MsgDlgButtons buttons);
 

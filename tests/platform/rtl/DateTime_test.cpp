@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ExpectThrowMsg.h"
+
 #include <cmath>
 #include <vector>
 
@@ -9,15 +11,6 @@
 
 namespace {
 
-#define EXPECT_THROW_MSG(statement, Exception, text)                      \
-    do {                                                                 \
-        try {                                                            \
-            statement;                                                   \
-            ADD_FAILURE() << "no exception: " #statement;                \
-        } catch (const Exception& error) {                               \
-            EXPECT_EQ(std::string(error.what()), text) << #statement;    \
-        }                                                                \
-    } while (false)
 
 const rtl::FormatSettings peru = rtl::FormatSettings::forLocale("es_PE");
 const rtl::FormatSettings us = rtl::FormatSettings::forLocale("en_US");

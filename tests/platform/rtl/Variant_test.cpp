@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ExpectThrowMsg.h"
+
 #include <cmath>
 
 #include "rtl/DateTime.h"
@@ -13,15 +15,6 @@ namespace {
 using rtl::Variant;
 using rtl::VarType;
 
-#define EXPECT_THROW_MSG(statement, Exception, text)                      \
-    do {                                                                 \
-        try {                                                            \
-            statement;                                                   \
-            ADD_FAILURE() << "no exception: " #statement;                \
-        } catch (const Exception& error) {                               \
-            EXPECT_EQ(std::string(error.what()), text) << #statement;    \
-        }                                                                \
-    } while (false)
 
 // The process-wide settings are shared; tests that read them pin them and restore them.
 class PinnedSettings {
