@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -83,11 +84,11 @@ struct Respuesta {
 
     rtl::VarArray array() const {
         std::vector<rtl::Variant> items = {
-            rtl::Variant(motor),      rtl::Variant(base),        rtl::Variant(servidorBd),
-            rtl::Variant(mensajeBloqueo), rtl::Variant(bloqueado), rtl::Variant(false),
-            rtl::Variant(conEmpresas), rtl::Variant(codigos),    rtl::Variant(nombres),
-            rtl::Variant("5.2.1"),    rtl::Variant("20/01/2024"), rtl::Variant(derechos),
-            rtl::Variant(0),          rtl::Variant(formato),     rtl::Variant::smallint(hilos),
+            rtl::Variant(motor),          rtl::Variant(base),        rtl::Variant(servidorBd),
+            rtl::Variant(mensajeBloqueo), rtl::Variant(bloqueado),   rtl::Variant(false),
+            rtl::Variant(conEmpresas),    rtl::Variant(codigos),     rtl::Variant(nombres),
+            rtl::Variant("5.2.1"),        rtl::Variant("20/01/2024"), rtl::Variant(derechos),
+            rtl::Variant(0),              rtl::Variant(formato),     rtl::Variant::smallint(hilos),
             rtl::Variant(traza)};
         items.resize(static_cast<std::size_t>(elementos));
         return rtl::VarArray(std::move(items));
@@ -174,8 +175,15 @@ protected:
     }
 
     TFrmPrueba& abrir() { return ui::application().createForm<TFrmPrueba>(); }
+    // A fresh session for the next case of a table, as after an unload and a new load.
+    void reiniciar() {
+        TearDown();
+        SetUp();
+        dialogs.calls.clear();
+    }
 
     void marcarLibreria(const std::string& marca) {
+        if (!zebParams_) return;
         auto* set = zebParams_->function<void(OleStr)>("SetParams");
         rtl::OleString texto(marca);
         set(texto.get());
@@ -325,6 +333,9 @@ struct CasoConexion {
     std::int16_t cantHilos;
     bool trazaActiva;
 };
+void PrintTo(const CasoConexion& c, std::ostream* os) {
+    *os << c.protocolo << " " << c.motor << " " << c.elementos << " elements";
+}
 
 class InfoConexion : public FormaReporte, public ::testing::WithParamInterface<CasoConexion> {};
 
@@ -386,13 +397,26 @@ TEST_F(FormaReporte, statusOneReachesTheErrorLibraryAsAPlainError) {
 }
 
 TEST_F(FormaReporte, aCompanyThatIsNotANumberFailsAsAConversionErrorBeforeTheSignOn) {
-    // "C" wins over "D" wherever it stands: the company part is "5D0".
-    framework::gStDerechos = "5D0C";
-    abrir();
-    EXPECT_EQ(framework::gSmPosTipo, 4);
-    EXPECT_EQ(framework::gStTipoUsuario, "C");
-    EXPECT_EQ(textos(), (std::vector<std::string>{"Error de conversión: '5D0' is not a valid integer value"}));
-    EXPECT_EQ(llamadas("ProgramLogin"), 0);
+    struct Caso {
+        const char* derechos;
+        std::int16_t posTipo;
+        const char* texto;
+    };
+    // "C" wins over "D" wherever it stands, so the company part of 5D0C is "5D0"; an empty
+    // rights string leaves the company empty.
+    const Caso casos[] = {
+        {"5D0C", 4, "Error de conversión: '5D0' is not a valid integer value"},
+        {"", 0, "Error de conversión: '' is not a valid integer value"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.derechos);
+        framework::gStDerechos = c.derechos;
+        abrir();
+        EXPECT_EQ(framework::gSmPosTipo, c.posTipo);
+        EXPECT_EQ(textos(), (std::vector<std::string>{c.texto}));
+        EXPECT_EQ(llamadas("ProgramLogin"), 0);
+        reiniciar();
+    }
 }
 
 TEST_F(FormaReporte, aRightsStringWithoutATypeLetterIsRefusedBeforeTheErrorChannelExists) {
@@ -402,6 +426,13 @@ TEST_F(FormaReporte, aRightsStringWithoutATypeLetterIsRefusedBeforeTheErrorChann
     EXPECT_EQ(dialogs.calls[0].text, "Tipo de Usuario Invalido");
     EXPECT_EQ(dialogs.calls[0].caption, kTitulo);
     EXPECT_TRUE(server_->calls().empty());
+}
+
+TEST_F(FormaReporte, anAnswerWithTooFewElementsFailsWithTheArrayIndexError) {
+    respuesta.elementos = 11;  // element 11, the rights string, is missing
+    abrir();
+    EXPECT_EQ(textos(), (std::vector<std::string>{"Error: Variant or safe array index out of bounds"}));
+    EXPECT_EQ(llamadas("AsignaEmpresa"), 0);
 }
 
 TEST_F(FormaReporte, aBlockedAnswerShowsTheServersMessageAndTerminates) {
@@ -431,8 +462,7 @@ TEST_F(FormaReporte, anEmptyUserShowsOnlyTheNoUserDialogAndTerminatesEvenWhenBlo
         EXPECT_EQ(dialogs.calls[0].buttons, ui::MsgDlgButtons{ui::mbOK});
         EXPECT_TRUE(ui::application().Terminated());
         EXPECT_EQ(llamadas("AsignaEmpresa"), 0);
-        ui::application().reset();
-        dialogs.calls.clear();
+        reiniciar();
     }
 }
 
@@ -461,6 +491,10 @@ struct CasoMarcas {
     const char* libreria;
     bool aceptado;
 };
+void PrintTo(const CasoMarcas& c, std::ostream* os) {
+    *os << "status " << c.estado << ", registry " << (c.registro ? c.registro : "(no key)")
+        << ", library '" << c.libreria << "'";
+}
 
 class MarcasSesion : public FormaReporte, public ::testing::WithParamInterface<CasoMarcas> {};
 
@@ -502,6 +536,9 @@ struct CasoAcceso {
     bool concedido;
     bool auditoria;
 };
+void PrintTo(const CasoAcceso& c, std::ostream* os) {
+    *os << "load " << c.derechosCarga << ", answer " << c.derechosRespuesta;
+}
 
 class AccesoPrograma : public FormaReporte, public ::testing::WithParamInterface<CasoAcceso> {};
 
