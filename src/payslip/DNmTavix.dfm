@@ -19,6 +19,8 @@ object DtmNmTavix: TDtmNmTavix
     RemoteServer = FrmNmTavix.DCOMCnction
     BeforeOpen = QryNmContrBeforeOpen
     AfterOpen = QryNmContrAfterOpen
+    AfterScroll = QryNmContrAfterScroll
+    OnCalcFields = QryNmContrCalcFields
     SQL.Strings = (
       'SELECT DISTINCT A.COD_EMPL, C.COD_INTE, RTRIM(C.NOM_EMPL) as NOM_EMPL, RTRIM(C.APE_EMPL) as APE_EMPL, A.NRO_CONT, C.TIP_DOCU, A.IND_ACTI,'
       '       (CASE WHEN A.IND_ACTI = ''I'' THEN A.FEC_DEJA ELSE NULL END) FEC_DEJA,'
@@ -122,6 +124,7 @@ object DtmNmTavix: TDtmNmTavix
     object QryNmContrFOR_PAGO: TStringField
       DisplayLabel = 'Forma Pago'
       FieldName = 'FOR_PAGO'
+      OnGetText = QryNmContrFOR_PAGOGetText
       FixedChar = True
       Size = 1
     end
@@ -183,6 +186,7 @@ object DtmNmTavix: TDtmNmTavix
     object QryNmContrNAC_IONA: TStringField
       DisplayLabel = 'Nacionalidad'
       FieldName = 'NAC_IONA'
+      OnGetText = QryNmContrNAC_IONAGetText
       FixedChar = True
       Size = 1
     end
@@ -451,6 +455,7 @@ object DtmNmTavix: TDtmNmTavix
       end>
     ProviderName = 'DtsPIngresos'
     RemoteServer = FrmNmTavix.DCOMCnction
+    BeforeOpen = QryIngresosBeforeOpen
     SQL.Strings = (
       'SELECT A.COD_CONC, B.NOM_CONC, B.TIP_CONC, SUM(VAL_ACUM) VAL_ACUM, SUM(CAN_ACUM) CAN_ACUM, AVG(VAL_TOTA) VAL_TOTA'
       'FROM NM_PRENO A, NM_CONCE B'

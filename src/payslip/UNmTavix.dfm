@@ -109,6 +109,8 @@ inherited FrmNmTavix: TFrmNmTavix
           TabOrder = 1
           inherited DBQbe1: TLxDBQbe
             Tag = 1
+            OnClick = DBQbe1Click
+            OnSetupParametros = DBQbe1SetupParametros
             ExcluirCampos.Strings = (
               'CON_FIJ1'
               'CON_FIJ2'
@@ -172,6 +174,7 @@ inherited FrmNmTavix: TFrmNmTavix
             Width = 81
             Height = 22
             TabOrder = 0
+            OnExit = EdtFecInicialExit
           end
           object KFInicial: TLxFecha
             Left = 95
@@ -180,6 +183,7 @@ inherited FrmNmTavix: TFrmNmTavix
             Height = 22
             Flat = True
             NumGlyphs = 2
+            OnClick = KFInicialClick
           end
           object EdtFecFinal: TEdit
             Left = 122
@@ -187,6 +191,7 @@ inherited FrmNmTavix: TFrmNmTavix
             Width = 81
             Height = 22
             TabOrder = 1
+            OnExit = EdtFecFinalExit
           end
           object KFFinal: TLxFecha
             Left = 201
@@ -195,6 +200,7 @@ inherited FrmNmTavix: TFrmNmTavix
             Height = 22
             Flat = True
             NumGlyphs = 2
+            OnClick = KFFinalClick
           end
           object RdGrpTablas: TRadioGroup
             Left = 229
@@ -208,6 +214,7 @@ inherited FrmNmTavix: TFrmNmTavix
               'Prenomina'
               'Acumulados')
             TabOrder = 9
+            OnClick = RdGrpTablasClick
           end
           object GrpBoxtip_nomi: TGroupBox
             Left = 17
@@ -330,6 +337,7 @@ inherited FrmNmTavix: TFrmNmTavix
               'Metas'
               'Dependencia')
             TabOrder = 4
+            OnClick = RdGrpOrdenClick
           end
           object GrpBoxFormaPagoNomina: TGroupBox
             Left = 512
@@ -389,6 +397,7 @@ inherited FrmNmTavix: TFrmNmTavix
             Caption = 'P'#225'rametros'
             Enabled = False
             TabOrder = 10
+            OnClick = BtnParametrosClick
           end
         end
       end

@@ -2,23 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "appserver/DemoDatabase.h"
-#include "appserver/LocalServer.h"
-#include "appserver/TestDatabase.h"
+#include "Modulo_support.h"
 #include "framework/SessionValues.h"
 #include "payslip/DNmTavix.h"
 #include "payslip/UNmRMenu.h"
 #include "payslip/UNmTavix.h"
 #include "suite/LxCmbCodigo.h"
 #include "ui/Automation.h"
-#include "ui/Dialogs.h"
-#include "ui/Forms.h"
 
 namespace {
 
 using payslip::ParametrosCarga;
+using payslip::testing::ModuloTest;
+using payslip::testing::parametros;
 
 TEST(SepararFiltro, keepsTheFirstItemThatBeginsWithAnd) {
     struct Case {
@@ -35,20 +31,6 @@ TEST(SepararFiltro, keepsTheFirstItemThatBeginsWithAnd) {
         {R"(pala"bra AND)", "AND"},
     };
     for (const auto& c : cases) EXPECT_EQ(payslip::SepararFiltro(c.filtro), c.esperado) << c.filtro;
-}
-
-ParametrosCarga parametros(std::string version = "2.5;27/12/2026", std::string filtro = "") {
-    ParametrosCarga p;
-    p.p[0] = "cualquier cosa";
-    p.p[1] = "LOCAL";
-    p.p[2] = "L0";
-    p.p[3] = "servidor";
-    p.p[4] = "DEMO";
-    p.p[5] = std::string(appserver::testing::kPassword);
-    p.p[6] = "1C0000S";
-    p.p[7] = std::move(filtro);
-    p.p[8] = std::move(version);
-    return p;
 }
 
 TEST(GuardarParametros, splitsTheClientVersionAndDate) {
@@ -89,45 +71,6 @@ TEST(GuardarParametros, storesTheSessionValuesAndTheServerIdentities) {
     EXPECT_EQ(framework::gStFiltro, "and y");
     framework::LiberarSesion();
 }
-
-// The module against the real application server on a small demo database.
-class ModuloTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        folder_ = new appserver::testing::TempFolder();
-        appserver::DemoOptions options;
-        options.employees = 6;
-        options.months = 2;
-        options.password = std::string(appserver::testing::kPassword);
-        options.hashIterations = 1000;
-        appserver::writeDemoDatabase(*folder_ / "demo.db", options);
-    }
-    static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
-    }
-    void SetUp() override {
-        setenv("NUBERO_DB", (*folder_ / "demo.db").c_str(), 1);
-        setenv("NUBERO_REGISTRY", (*folder_ / "registro.ini").c_str(), 1);
-        appserver::registerLocalServer();
-    }
-    void TearDown() override {
-        payslip::ZebUnLoad();
-        ui::application().reset();
-        framework::LiberarSesion();
-        data::registerServerClass(std::string(appserver::kLocalServerClassId), {});
-    }
-    // The text of every message the user saw.
-    std::vector<std::string> mensajes() const {
-        std::vector<std::string> out;
-        for (const auto& c : dialogs.calls) out.push_back(c.text);
-        return out;
-    }
-
-    ui::RecordingDialogs dialogs;
-    static appserver::testing::TempFolder* folder_;
-};
-appserver::testing::TempFolder* ModuloTest::folder_ = nullptr;
 
 TEST_F(ModuloTest, loadSignsOnListsTheCompaniesAndUnloadFreesEverything) {
     payslip::WindowHandle handle = payslip::ZebLoad(parametros());

@@ -1,0 +1,516 @@
+#include "payslip/DNmTavix.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "appserver/Database.h"
+#include "appserver/DemoDatabase.h"
+#include "appserver/LocalServer.h"
+#include "appserver/TestDatabase.h"
+#include "framework/SessionValues.h"
+#include "payslip/CNmTavix.h"
+#include "payslip/UNmTavix.h"
+#include "rtl/DateTime.h"
+#include "rtl/Text.h"
+#include "ui/Dialogs.h"
+#include "ui/Forms.h"
+#include "ui/StdCtrls.h"
+
+namespace {
+
+using payslip::DtmNmTavix;
+using payslip::FrmNmTavix;
+
+std::string dia(int year, int month, int day) {
+    return std::to_string(static_cast<long long>(rtl::encodeDate(year, month, day)));
+}
+
+// One movement row of October 2019 for company 1, in the pre-payroll or the accumulated table.
+std::string movimiento(const std::string& tabla, int empleado, const std::string& contrato, int concepto,
+                       const std::string& cantidad, double valor, int centro = 2, int costo = 999) {
+    const std::string v = std::to_string(valor);
+    return "INSERT INTO " + tabla +
+           " (COD_EMPR, RMT_NOMI, COD_EMPL, NRO_CONT, COD_TNOM, COD_CENP, COD_CONC, SEC_CONC, COD_ACUM,"
+           " PER_ACUM, MES_ACUM, FEC_ACUM, FEC_INIC, FEC_FINA, CAN_ACUM, VAL_ACUM, VAL_TOTA, NUM_DIAR,"
+           " VAL_REAL, COD_CCOS, ACT_USUA, ACT_HORA, ACT_ESTA) VALUES (1, 1, " +
+           std::to_string(empleado) + ", '" + contrato + "', 1, " + std::to_string(centro) + ", " +
+           std::to_string(concepto) + ", 1, 1, 2019, 10, " + dia(2019, 10, 15) + ", " + dia(2019, 10, 1) +
+           ", " + dia(2019, 10, 31) + ", " + cantidad + ", " + v + ", " + v + ", 0, " + v + ", " +
+           std::to_string(costo) + ", 'DEMO', 0, 'A');\n";
+}
+
+std::string contrato(int empleado, const std::string& nro, const std::string& cargo, const std::string& nivel,
+                     const std::string& formaPago, const std::string& nacionalidad, const std::string& pais) {
+    const std::string e = std::to_string(empleado);
+    return "INSERT INTO NM_CONTR (COD_EMPR, COD_EMPL, NRO_CONT, IND_ACTI, COD_CARG, COD_TNOM, FOR_PAGO,"
+           " RMT_NIVE) VALUES (1, " + e + ", '" + nro + "', 'A', " + cargo + ", 1, " + formaPago + ", " + nivel +
+           ");\nINSERT INTO BI_EMPLE (COD_EMPR, COD_EMPL, NOM_EMPL, APE_EMPL, NAC_IONA, PAI_EXTR) VALUES (1, " +
+           e + ", 'PRUEBA', 'EMPLEADO " + e + "', " + nacionalidad + ", " + pais + ");\n";
+}
+
+std::string aporte(int empleado, const std::string& nro, int proveedor, double valor) {
+    return "INSERT INTO NM_PROPA (COD_EMPR, COD_EMPL, NRO_CONT, COD_PROV, FEC_LIQU, VAL_LIQU, IND_PROV) VALUES (1, " +
+           std::to_string(empleado) + ", '" + nro + "', " + std::to_string(proveedor) + ", " + dia(2019, 10, 31) +
+           ", " + std::to_string(valor) + ", 'A');\n";
+}
+
+std::string vacacion(int id, int empleado, const std::string& nro, const std::string& desde, const std::string& hasta) {
+    return "INSERT INTO NM_DIASN (COD_EMPR, RMT_DIAS, COD_EMPL, NRO_CONT, COD_CONC, FEC_DESD, FEC_HAST) VALUES (1, " +
+           std::to_string(id) + ", " + std::to_string(empleado) + ", '" + nro + "', 6, " + desde + ", " + hasta + ");\n";
+}
+
+// The employees of the slip tests, all of company 1 and of October 2019, a period that the
+// generated movements never reach.
+std::string empleadosDePrueba() {
+    std::string sql =
+        "INSERT INTO NM_CONCE (COD_EMPR, COD_CONC, NOM_CONC, TIP_CONC) VALUES (1, 60, 'DESCUENTO ESPECIAL', 'E');\n"
+        "INSERT INTO NM_CONCE (COD_EMPR, COD_CONC, NOM_CONC, TIP_CONC) VALUES (1, 99, 'LICENCIA DE PRUEBA', 'I');\n"
+        // The maternity-leave concept sorts after every other earning, so it can be the 15th.
+        "UPDATE NM_PAINC SET COD_CONC = 99 WHERE COD_EMPR = 1 AND TIP_INCA = 'LMA';\n"
+        "INSERT INTO GN_PAPAI (COD_PAIS, NOM_PAIS, NAC_IONA) VALUES (999, 'PRUEBA', 'Española');\n";
+
+    // 42: one salary and one deduction line, two contributions, three vacation periods and
+    // every looked-up field.
+    sql += contrato(42, "C42", "'ANA01'", "5", "'G'", "'C'", "NULL");
+    sql += movimiento("NM_PRENO", 42, "C42", 1, "30", 1500) + movimiento("NM_PRENO", 42, "C42", 55, "NULL", 1750);
+    sql += movimiento("NM_ACUMU", 42, "C42", 1, "30", 1400, 3, 100);
+    sql += aporte(42, "C42", 1, 135) + aporte(42, "C42", 2, 7.95);
+    sql += vacacion(900001, 42, "C42", dia(2019, 9, 25), dia(2019, 10, 5));
+    sql += vacacion(900002, 42, "C42", dia(2019, 10, 28), dia(2019, 11, 3));
+    sql += vacacion(900003, 42, "C42", dia(2019, 10, 15), dia(2019, 10, 16));
+    sql += "INSERT INTO AC_PLANT (COD_EMPR, RMT_NIVE, COD_CARG, NUM_PLAZ, COD_EMPL, TIP_CARG) VALUES (1, 5, 'ANA01', 900, 42, 'EMP');\n"
+           "INSERT INTO NM_PESUN (COD_EMPR, COD_EMPL, NRO_CONT, FEC_INIC, TIP_TTRA, DES_TTRA) VALUES (1, 42, 'C42', 0, '20', 'EMPLEADO');\n"
+           "INSERT INTO NM_HCUEN (COD_EMPR, COD_EMPL, NRO_CONT, COD_ENTI, COD_SUCU, NRO_CUEN, CLA_CUEN, FEC_INIC) VALUES (1, 42, 'C42', 2, 0, '0011-0222', 'AHORROS', 0);\n"
+           "INSERT INTO NM_HCUEN (COD_EMPR, COD_EMPL, NRO_CONT, COD_ENTI, COD_SUCU, NRO_CUEN, CLA_CUEN, FEC_INIC) VALUES (1, 42, 'C42', 31, 0, 'CUSPP-123', NULL, 0);\n"
+           "INSERT INTO NM_HSUEL (COD_EMPR, COD_EMPL, NRO_CONT, FEC_NOVE, SUE_BASI, CON_FIJ1, CON_FIJ2, CON_FIJ3) VALUES (1, 42, 'C42', 0, 1000, 200, 50, NULL);\n";
+
+    // 43: no position, no tree node, nothing in the pre-payroll; a public pension fund.
+    sql += contrato(43, "C43", "NULL", "NULL", "'C'", "'E'", "999");
+    sql += movimiento("NM_ACUMU", 43, "C43", 1, "30", 900);
+    sql += "INSERT INTO NM_HCUEN (COD_EMPR, COD_EMPL, NRO_CONT, COD_ENTI, COD_SUCU, NRO_CUEN, CLA_CUEN, FEC_INIC) VALUES (1, 43, 'C43', 34, 0, 'ONP-1', NULL, 0);\n";
+
+    // 44: fifteen earnings (the last one the maternity leave), two deductions, three
+    // contributions.
+    sql += contrato(44, "C44", "NULL", "NULL", "'A'", "'N'", "NULL");
+    sql += movimiento("NM_ACUMU", 44, "C44", 1, "25", 100);
+    for (int c : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15})
+        sql += movimiento("NM_PRENO", 44, "C44", c, c == 1 ? "25" : c == 7 ? "2" : "1", 100);
+    sql += movimiento("NM_PRENO", 44, "C44", 99, "3", 1000);
+    sql += movimiento("NM_PRENO", 44, "C44", 50, "15.5", 10) + movimiento("NM_PRENO", 44, "C44", 60, "NULL", 5);
+    sql += aporte(44, "C44", 1, 9) + aporte(44, "C44", 2, 1) + aporte(44, "C44", 3, 0.75);
+
+    // 45: half a month of salary.
+    sql += contrato(45, "C45", "NULL", "NULL", "NULL", "'E'", "NULL");
+    sql += movimiento("NM_ACUMU", 45, "C45", 1, "15.5", 700) + movimiento("NM_PRENO", 45, "C45", 1, "15.5", 700);
+
+    // 46: lower-case codes match nothing.
+    sql += contrato(46, "C46", "NULL", "NULL", "'g'", "'D'", "NULL");
+    sql += movimiento("NM_ACUMU", 46, "C46", 1, "30", 900);
+    return sql;
+}
+
+payslip::ParametrosCarga parametros() {
+    payslip::ParametrosCarga p;
+    p.p[1] = "LOCAL";
+    p.p[2] = "L0";
+    p.p[3] = "servidor";
+    p.p[4] = "DEMO";
+    p.p[5] = std::string(appserver::testing::kPassword);
+    p.p[6] = "1C0000S";
+    p.p[8] = "2.5;27/12/2026";
+    return p;
+}
+
+// The module loaded against the real application server, on a demo database with the test
+// employees added.
+class DatosTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new appserver::testing::TempFolder();
+        appserver::DemoOptions options;
+        options.employees = 4;
+        options.months = 1;
+        options.password = std::string(appserver::testing::kPassword);
+        options.hashIterations = 1000;
+        appserver::writeDemoDatabase(*folder_ / "demo.db", options);
+        appserver::Database db(*folder_ / "demo.db", appserver::OpenMode::ReadWrite);
+        db.exec(empleadosDePrueba());
+    }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+    void SetUp() override {
+        setenv("NUBERO_DB", (*folder_ / "demo.db").c_str(), 1);
+        setenv("NUBERO_REGISTRY", (*folder_ / "registro.ini").c_str(), 1);
+        appserver::registerLocalServer();
+        ASSERT_NE(payslip::ZebLoad(parametros()), 0u);
+        ASSERT_TRUE(DtmNmTavix && FrmNmTavix);
+        ASSERT_EQ(ui::application().tag(), 1);
+        saved_ = rtl::formatSettings();
+        rtl::FormatSettings& fs = rtl::formatSettings();
+        fs.decimalSeparator = ".";
+        fs.thousandSeparator = ",";
+        fs.dateSeparator = "/";
+        fs.shortDateFormat = "dd/mm/yyyy";
+        fs.longMonthNames = {"enero", "febrero", "marzo",     "abril",   "mayo",      "junio",
+                             "julio", "agosto",  "setiembre", "octubre", "noviembre", "diciembre"};
+        payslip::gDtFecIni = rtl::encodeDate(2019, 10, 1);
+        payslip::gDtFecFin = rtl::encodeDate(2019, 10, 31);
+    }
+    void TearDown() override {
+        rtl::formatSettings() = saved_;
+        payslip::ZebUnLoad();
+        ui::application().reset();
+        framework::LiberarSesion();
+        payslip::LiberarEstadoDatos();
+        data::registerServerClass(std::string(appserver::kLocalServerClassId), {});
+    }
+
+    // Opens the employees on one employee of company 1; the open assembles the slip.
+    data::SClientDataSet& abrir(int empleado) {
+        data::SClientDataSet& q = *DtmNmTavix->QryNmContr;
+        q.close();
+        q.setCommandText(payslip::gStSqlContratos);
+        q.sql().add("AND A.COD_EMPR = " + std::to_string(ui::application().tag()));
+        q.sql().add("AND A.COD_EMPL = " + std::to_string(empleado));
+        q.params().paramByName("FEC_INIC").setAsDateTime(payslip::gDtFecIni);
+        q.params().paramByName("FEC_FINA").setAsDateTime(payslip::gDtFecFin);
+        q.open();
+        EXPECT_EQ(q.recordCount(), 1) << empleado;
+        return q;
+    }
+    std::string calculado(std::string_view campo) const {
+        return DtmNmTavix->QryNmContr->fieldByName(campo).asString();
+    }
+    void marcar(const char* casilla, bool marcada) {
+        FrmNmTavix->get<ui::TCheckBox>(casilla).setChecked(marcada);
+    }
+
+    ui::RecordingDialogs dialogs;
+    rtl::FormatSettings saved_;
+    static appserver::testing::TempFolder* folder_;
+};
+appserver::testing::TempFolder* DatosTest::folder_ = nullptr;
+
+TEST_F(DatosTest, theSlipOfOneSalaryAndOneDeduction) {
+    abrir(42);
+    EXPECT_EQ(payslip::gstConcepto[0], "SUELDO BASICO");
+    EXPECT_EQ(payslip::gStDiasHoras[0], "30");
+    EXPECT_EQ(payslip::gStImporte[0], "1,500.00");
+    EXPECT_EQ(payslip::gstConcepto[1], "");
+    EXPECT_EQ(payslip::gstConceptoE[0], "ADELANTO DE QUINCENA");
+    EXPECT_EQ(payslip::gStDiasHorasE[0], "");  // a null quantity
+    EXPECT_EQ(payslip::gStImporteE[0], "1,750.00");
+    EXPECT_EQ(payslip::gSmIngresos, 1);
+    EXPECT_EQ(payslip::gSmDescuentos, 1);
+    EXPECT_EQ(payslip::gStLabel37, "1,500.00");
+    EXPECT_EQ(payslip::gStLabel38, "1,750.00");
+    EXPECT_EQ(payslip::gStLabel39, "-250.00");
+    EXPECT_EQ(payslip::gStLabel41, "30");
+    EXPECT_EQ(payslip::gStLabel42, "240");
+    EXPECT_EQ(payslip::gStLabel43, "0");
+    EXPECT_EQ(payslip::gStLabel44, "0");
+    EXPECT_EQ(payslip::gStFecTitulo, "OCTUBRE 2019");
+    EXPECT_EQ(payslip::gStLabel46, "Tresmonte, 24 de octubre de 2019");
+
+    // Two contributions leave the third row and its markers empty.
+    EXPECT_EQ(payslip::gStAportes[0], "ESSALUD");
+    EXPECT_EQ(payslip::gStPorApor[0], "9.00%");
+    EXPECT_EQ(payslip::gStImporteA[0], "135.00");
+    EXPECT_EQ(payslip::gStPorApor[1], ".53%");
+    EXPECT_EQ(payslip::gStImporteA[1], "7.95");
+    EXPECT_EQ(payslip::gStAportes[2], "");
+    EXPECT_EQ(payslip::gStAportesP3 + payslip::gStPorAporP3 + payslip::gStImporteAP3, "");
+    EXPECT_EQ(payslip::gStLabel40, "142.95");
+
+    // Periods clipped to the report period; the third one is ignored.
+    EXPECT_EQ(payslip::gStFecIniVaca1, "01/10/2019");
+    EXPECT_EQ(payslip::gStFecFinVaca1, "05/10/2019");
+    EXPECT_EQ(payslip::gStFecIniVaca2, "28/10/2019");
+    EXPECT_EQ(payslip::gStFecFinVaca2, "31/10/2019");
+    EXPECT_EQ(DtmNmTavix->QryVacaciones->recordCount(), 3);
+
+    // The concept query reached the server grouped and ordered, each clause on its own line.
+    const std::string texto = DtmNmTavix->QryIngresos->commandText();
+    EXPECT_NE(texto.find("FROM NM_PRENO A, NM_CONCE B\r\n"), std::string::npos) << texto;
+    EXPECT_TRUE(texto.ends_with("BETWEEN :FEC_INIC AND :FEC_FINA\r\n"
+                                "GROUP BY A.COD_CONC, B.NOM_CONC, B.TIP_CONC\r\n"
+                                "ORDER BY B.TIP_CONC, A.COD_CONC, B.NOM_CONC\r\n"))
+        << texto;
+
+    // Moving to the same record again gives the same slip.
+    const std::string antes = payslip::gStLabel39 + payslip::gStFecIniVaca1 + payslip::gstConcepto[0];
+    DtmNmTavix->QryNmContr->first();
+    EXPECT_EQ(payslip::gStLabel39 + payslip::gStFecIniVaca1 + payslip::gstConcepto[0], antes);
+    EXPECT_EQ(payslip::gSmIngresos, 1);
+}
+
+TEST_F(DatosTest, fifteenEarningsShowFourteenAndCountTheFifteenthForTheDays) {
+    abrir(44);
+    EXPECT_EQ(payslip::gSmIngresos, 14);
+    EXPECT_EQ(payslip::gstConcepto[13], "BONO POR PRODUCTIVIDAD");
+    EXPECT_EQ(payslip::gStLabel37, "1,400.00");  // the 15th, 1000, is left out
+    EXPECT_EQ(payslip::gStLabel43, "5");          // subsidy 2 and the 15th row's leave 3
+    EXPECT_EQ(payslip::gStLabel44, "0");
+    // Type "D" sorts before "E"; both are deductions.
+    EXPECT_EQ(payslip::gSmDescuentos, 2);
+    EXPECT_EQ(payslip::gstConceptoE[0], "AFP APORTE OBLIGATORIO");
+    EXPECT_EQ(payslip::gStDiasHorasE[0], "15.5");
+    EXPECT_EQ(payslip::gstConceptoE[1], "DESCUENTO ESPECIAL");
+    EXPECT_EQ(payslip::gStLabel38, "15.00");
+    EXPECT_EQ(payslip::gStLabel39, "1,385.00");
+    // Three contributions set the markers.
+    EXPECT_EQ(payslip::gStAportes[2], "SENATI");
+    EXPECT_EQ(payslip::gStPorApor[2], ".75%");
+    EXPECT_EQ(payslip::gStAportesP3, "xxxx");
+    EXPECT_EQ(payslip::gStPorAporP3, "xxxx");
+    EXPECT_EQ(payslip::gStImporteAP3, "xxxx");
+    EXPECT_EQ(payslip::gStLabel40, "10.75");
+    EXPECT_EQ(payslip::gStFecIniVaca1, "");
+}
+
+TEST_F(DatosTest, daysAndHoursOfTheSalaryConcept) {
+    struct Case {
+        int empleado;
+        const char* dias;
+        const char* horas;
+        const char* subsidio;
+        const char* resto;
+    };
+    const Case cases[] = {
+        {42, "30", "240", "0", "0"},
+        {45, "15.5", "124", "0", "14.5"},
+        {44, "25", "200", "5", "0"},
+        {43, "0", "0", "0", "30"},  // nothing in the pre-payroll
+    };
+    for (const Case& c : cases) {
+        abrir(c.empleado);
+        EXPECT_EQ(payslip::gStLabel41, c.dias) << c.empleado;
+        EXPECT_EQ(payslip::gStLabel42, c.horas) << c.empleado;
+        EXPECT_EQ(payslip::gStLabel43, c.subsidio) << c.empleado;
+        EXPECT_EQ(payslip::gStLabel44, c.resto) << c.empleado;
+    }
+    // The last employee's slip left nothing of the earlier ones.
+    EXPECT_EQ(payslip::gSmIngresos + payslip::gSmDescuentos + payslip::gSmAportes, 0);
+    EXPECT_EQ(payslip::gstConcepto[0] + payslip::gstConceptoE[0] + payslip::gStAportes[0], "");
+    EXPECT_EQ(payslip::gStLabel37 + payslip::gStLabel38 + payslip::gStLabel39 + payslip::gStLabel40,
+              ".00.00.00.00");
+    EXPECT_EQ(payslip::gStFecIniVaca1 + payslip::gStFecFinVaca2, "");
+}
+
+TEST_F(DatosTest, theAccumulatedSourceSwapsTheMovementTable) {
+    FrmNmTavix->get<ui::TRadioGroup>("RdGrpTablas").setItemIndex(1);
+    payslip::gStTabla = "NM_ACUMU";
+    abrir(42);
+    EXPECT_EQ(DtmNmTavix->QryIngresos->sql()[1], "FROM NM_ACUMU A, NM_CONCE B");
+    EXPECT_EQ(payslip::gStImporte[0], "1,400.00");
+    // The work and cost centres come from the accumulated movement row too.
+    EXPECT_EQ(calculado("DtfNomCenp"), "ALMACEN CENTRAL - CALLAO");
+    EXPECT_EQ(calculado("DtfCcost"), "GERENCIA GENERAL");
+}
+
+TEST_F(DatosTest, theLookedUpFieldsOfAFullRow) {
+    abrir(42);
+    EXPECT_EQ(calculado("DtfCodEmpl"), "DNI - 00000042");
+    EXPECT_EQ(calculado("DtfCargo"), "ANALISTA DE PLANILLAS");
+    EXPECT_EQ(rtl::trimRight(calculado("DtfNivelCargo")), "PROFESIONAL");
+    EXPECT_EQ(rtl::trimRight(calculado("DtfNomCenp")), "PLANTA INDUSTRIAL - ATE");
+    // The first 60 of the name's 90 characters.
+    EXPECT_EQ(calculado("DtfCcost"), "SEGURIDAD PATRIMONIAL Y SERVICIOS GENERALES DE LAS PLANTAS I");
+    EXPECT_EQ(calculado("DtfNomNivel"), "DEPARTAMENTO DE RECURSOS HUMANOS");
+    EXPECT_EQ(calculado("DtfCategoria"), "EMP");
+    EXPECT_EQ(calculado("DtfTipoTrabajo"), "EMPLEADO");
+    EXPECT_EQ(calculado("DtfEntidad"), "BBVA PERU");
+    EXPECT_EQ(rtl::trimRight(calculado("DtfNroCuenta")), "0011-0222");
+    EXPECT_EQ(rtl::trimRight(calculado("DtfTipoCuenta")), "AHORROS");
+    EXPECT_EQ(DtmNmTavix->QryNmContr->fieldByName("DtfCodEntid").asInteger(), 2);
+    EXPECT_EQ(calculado("DtfEntiPension"), "AFP INTEGRA");
+    EXPECT_EQ(rtl::trimRight(calculado("DtfCuspp")), "CUSPP-123");
+}
+
+TEST_F(DatosTest, aRowWithoutPositionNodeOrMovementsAsksLess) {
+    abrir(43);
+    EXPECT_EQ(calculado("DtfCargo") + calculado("DtfNivelCargo") + calculado("DtfCategoria"), "");
+    EXPECT_EQ(calculado("DtfNomNivel"), "");
+    EXPECT_FALSE(DtmNmTavix->QryBiCargo->active());
+    EXPECT_FALSE(DtmNmTavix->QryAcNivel->active());
+    EXPECT_FALSE(DtmNmTavix->QryAcPlant->active());
+    EXPECT_FALSE(DtmNmTavix->QryGnAnive->active());
+    // No pre-payroll row: no work or cost centre lookup.
+    EXPECT_TRUE(DtmNmTavix->QryNmPreno->isEmpty());
+    EXPECT_FALSE(DtmNmTavix->QryNmCentp->active());
+    EXPECT_FALSE(DtmNmTavix->QryGnCcost->active());
+    // A public pension fund: its name, cut to 40 characters, but no account number.
+    EXPECT_EQ(calculado("DtfEntiPension"), "ONP - OFICINA DE NORMALIZACION PREVISION");
+    EXPECT_EQ(calculado("DtfCuspp"), "");
+    EXPECT_EQ(calculado("DtfEntidad"), "");
+    EXPECT_EQ(DtmNmTavix->QryNmContr->fieldByName("DtfCodEntid").asInteger(), 0);
+    EXPECT_EQ(DtmNmTavix->QryNmContr->fieldByName("DtfSueldoBasico").asFloat(), 0);
+}
+
+TEST_F(DatosTest, aNullIdentificationShowsEightZeros) {
+    data::SClientDataSet& q = abrir(42);
+    // The same row with a null identification, opened without a request.
+    data::DataPacket paquete;
+    std::vector<rtl::Variant> fila;
+    for (data::TField* f : q.fields()) {
+        if (f->isComputed()) continue;
+        paquete.fields.push_back({f->fieldName(), f->dataType(), f->size(), false,
+                                  f->dataType() == data::FieldType::FixedChar});
+        fila.push_back(f->fieldName() == "COD_EMPL" ? rtl::Variant::null() : q.recordValue(0, *f));
+    }
+    paquete.rows.push_back(fila);
+    q.setData(paquete);
+    EXPECT_EQ(calculado("DtfCodEmpl"), "DNI - 00000000");
+    EXPECT_EQ(payslip::gstConcepto[0], "");
+}
+
+TEST_F(DatosTest, theBaseSalaryAddsTheCheckedFixedConcepts) {
+    struct Case {
+        bool fijo1, fijo2, fijo3;
+        double sueldo;
+    };
+    const Case cases[] = {
+        {true, false, false, 1200},
+        {true, true, true, 1250},  // CON_FIJ3 is null
+        {false, false, false, 1000},
+        {false, true, false, 1050},
+    };
+    for (const Case& c : cases) {
+        marcar("ChkBoxConFij1", c.fijo1);
+        marcar("ChkBoxConFij2", c.fijo2);
+        marcar("ChkBoxConFij3", c.fijo3);
+        abrir(42);
+        EXPECT_EQ(DtmNmTavix->QryNmContr->fieldByName("DtfSueldoBasico").asFloat(), c.sueldo) << c.sueldo;
+    }
+}
+
+TEST_F(DatosTest, nationalityAndPayFormTexts) {
+    struct Case {
+        int empleado;
+        const char* nacionalidad;
+        const char* formaPago;
+    };
+    const Case cases[] = {
+        {42, "PERUANA", "BANCO"},
+        {43, "ESPAñOLA", "CHEQUE"},  // the country's text, accented letters kept
+        {44, "NACIONALIZADO", ""},
+        {45, "", ""},  // a foreigner without country, a null pay form
+        {46, "DOBLE", ""},
+    };
+    for (const Case& c : cases) {
+        data::SClientDataSet& q = abrir(c.empleado);
+        EXPECT_EQ(q.fieldByName("NAC_IONA").displayText(), c.nacionalidad) << c.empleado;
+        EXPECT_EQ(q.fieldByName("NAC_IONA").text(), c.nacionalidad) << c.empleado;
+        EXPECT_EQ(q.fieldByName("FOR_PAGO").displayText(), c.formaPago) << c.empleado;
+    }
+}
+
+TEST(ReemplazarClausulas, upperCaseTheTextAndAppendTheClause) {
+    struct Case {
+        const char* texto;
+        bool agrupar;
+        const char* esperado;
+    };
+    const Case cases[] = {
+        {"select a\r\nfrom t where x = 'b'", false, "SELECT A\r\nFROM T WHERE X = 'B'\r\nORDER BY K\r\n"},
+        {"select a from t order by b", false, "SELECT A FROM T ORDER BY K\r\n"},
+        {"select a\r\ngroup by a\r\norder by a\r\n", true, "SELECT A\r\nGROUP BY K\r\n"},
+        {"select ñ from t group by x", true, "SELECT ñ FROM T GROUP BY K\r\n"},
+        // Two blanks are no match; the text read back ends its line, so the clause starts one.
+        {"select a from t group  by x", true, "SELECT A FROM T GROUP  BY X\r\nGROUP BY K\r\n"},
+    };
+    payslip::TDtmNmTavix modulo;
+    for (const Case& c : cases) {
+        data::SClientDataSet consulta;
+        consulta.setCommandText(c.texto);
+        if (c.agrupar)
+            modulo.ReemplazarGroupBy(consulta, "GROUP BY K");
+        else
+            modulo.ReemplazarOrderBy(consulta, "ORDER BY K");
+        EXPECT_EQ(consulta.commandText(), c.esperado) << c.texto;
+    }
+}
+
+// The 134 slot variables, named as the template names them.
+std::vector<std::string> variablesDeCadena() {
+    std::vector<std::string> nombres;
+    for (const char* familia : {"gstConcepto", "gStDiasHoras", "gStImporte", "gstConceptoE", "gStDiasHorasE", "gStImporteE"})
+        for (int k = 1; k <= 14; ++k) nombres.push_back(familia + std::to_string(k));
+    for (const char* familia : {"gStAportes", "gStPorApor", "gStImporteA"})
+        for (int k = 1; k <= 11; ++k) nombres.push_back(familia + std::to_string(k));
+    for (const char* nombre :
+         {"gStAportesP3", "gStPorAporP3", "gStImporteAP3", "gStFecTitulo", "gStLabel37", "gStLabel38", "gStLabel39",
+          "gStLabel40", "gStLabel41", "gStLabel42", "gStLabel43", "gStLabel44", "gStLabel46", "gStFecIniVaca1",
+          "gStFecFinVaca1", "gStFecIniVaca2", "gStFecFinVaca2"})
+        nombres.push_back(nombre);
+    return nombres;
+}
+
+TEST_F(DatosTest, theReportVariables) {
+    abrir(44);
+    // Every slot variable answers its own string as text.
+    std::map<const std::string*, std::string> vistas;
+    const std::vector<std::string> nombres = variablesDeCadena();
+    ASSERT_EQ(nombres.size(), 134u);
+    for (const std::string& nombre : nombres) {
+        const std::string* cadena = payslip::CadenaDeVariable(nombre);
+        ASSERT_NE(cadena, nullptr) << nombre;
+        EXPECT_TRUE(vistas.emplace(cadena, nombre).second) << nombre << " shares " << vistas[cadena];
+        rtl::Variant valor;
+        DtmNmTavix->frxTavixGetValue(nombre, valor);
+        EXPECT_TRUE(valor.isText()) << nombre;
+        EXPECT_EQ(valor.toString(), *cadena) << nombre;
+    }
+    struct Case {
+        const char* nombre;
+        std::string esperado;
+    };
+    const Case cases[] = {
+        {"gstConcepto1", "SUELDO BASICO"},
+        {"gstConceptoE2", "DESCUENTO ESPECIAL"},
+        {"gStImporteAP3", "xxxx"},
+        {"gStLabel46", "Tresmonte, 24 de octubre de 2019"},
+        {"gStNomProg", "KNmTavix"},
+        {"gStDateFormat", "dd/mm/yyyy"},
+        {"gStCodUsua", FrmNmTavix->CodiUsua()},
+    };
+    for (const Case& c : cases) {
+        rtl::Variant valor;
+        DtmNmTavix->frxTavixGetValue(c.nombre, valor);
+        EXPECT_TRUE(valor.isText()) << c.nombre;
+        EXPECT_EQ(valor.toString(), c.esperado) << c.nombre;
+    }
+    EXPECT_FALSE(FrmNmTavix->CodiUsua().empty());
+
+    rtl::Variant empresa("sin tocar");
+    DtmNmTavix->frxTavixGetValue("gSmCodEmpr", empresa);
+    EXPECT_EQ(empresa.type(), rtl::VarType::Integer);
+    EXPECT_EQ(empresa.toInt(), 1);
+
+    // Names that differ in case, headings and unknown names leave the value as it came.
+    for (const char* nombre : {"gStConcepto1", "GSTCONCEPTO1", " Globales", " Reporte", "gstConcepto15",
+                               "gStLabel45", "gStLabel37 ", ""}) {
+        rtl::Variant valor(std::int32_t{7});
+        DtmNmTavix->frxTavixGetValue(nombre, valor);
+        EXPECT_EQ(valor.type(), rtl::VarType::Integer) << nombre;
+        EXPECT_EQ(valor.toInt(), 7) << nombre;
+    }
+    EXPECT_EQ(payslip::CadenaDeVariable("gStConcepto1"), nullptr);
+}
+
+TEST_F(DatosTest, creationZeroesTheCountersAndTheFinalizationReleasesTheTexts) {
+    abrir(44);
+    DtmNmTavix->DataModuleCreate(DtmNmTavix.get());
+    EXPECT_EQ(payslip::gSmIngresos + payslip::gSmDescuentos + payslip::gSmAportes, 0);
+    EXPECT_EQ(payslip::gExTotIngresos + payslip::gExTotDescuentos + payslip::gExTotAportes, 0);
+    payslip::LiberarEstadoDatos();
+    for (const std::string& nombre : variablesDeCadena())
+        EXPECT_TRUE(payslip::CadenaDeVariable(nombre)->empty()) << nombre;
+    EXPECT_TRUE(payslip::gStSqlIngresos.empty());
+}
+
+}  // namespace

@@ -1,0 +1,5 @@
+// fontconfig keeps what it parsed of its configuration files for the life of the process and
+// never frees it, even at exit; the leak checker is told to leave that alone.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
