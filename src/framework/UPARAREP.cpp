@@ -71,6 +71,7 @@ TfrmFormaReporte::TfrmFormaReporte() {
     publish("MostrarAdmonTareas", &TfrmFormaReporte::MostrarAdmonTareas);
     publish("BitBtnCancelarClick", &TfrmFormaReporte::BitBtnCancelarClick);
     publish("BitBtnAyudaClick", &TfrmFormaReporte::BitBtnAyudaClick);
+    publish("VlRptPreview", &TfrmFormaReporte::VlRptPreview);
 }
 
 TfrmFormaReporte::~TfrmFormaReporte() = default;
@@ -627,6 +628,25 @@ void TfrmFormaReporte::BitBtnAyudaClick(ui::Component*) {
     ui::application().setHelpFile(archivo);
     ui::Form* principal = ui::application().mainForm();
     ui::application().HelpContext(principal ? principal->helpContext() : 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Report preview
+
+void TfrmFormaReporte::VlAsignarRptPreview(const std::vector<ui::Component*>& Modules) {
+    for (ui::Component* modulo : Modules)
+        for (std::size_t i = 0; i < modulo->componentCount(); ++i)
+            if (auto* reporte = dynamic_cast<report::TfrxReport*>(&modulo->component(i)))
+                reporte->OnPreview = [this](ui::Component* s) { VlRptPreview(s); };
+}
+
+void TfrmFormaReporte::VlRptPreview(ui::Component* Sender) {
+    auto* reporte = dynamic_cast<report::TfrxReport*>(Sender);
+    if (!reporte) return;
+    ui::Form* vista = reporte->preview();
+    if (!vista) return;
+    vista->setBorderIcons(ui::BorderIcons{ui::biSystemMenu});
+    vista->setCaption(ui::application().title());
 }
 
 // ---------------------------------------------------------------------------------------------

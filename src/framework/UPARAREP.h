@@ -18,6 +18,7 @@
 #include "data/SClientDataSet.h"
 #include "data/SDCOMConnection.h"
 #include "os/Library.h"
+#include "report/Report.h"
 #include "rtl/Variant.h"
 #include "suite/FrmCliAncestro.h"
 #include "suite/KNotas.h"
@@ -57,10 +58,13 @@ public:
     void MostrarAdmonTareas(ui::Component* Sender);
     void BitBtnCancelarClick(ui::Component* Sender);
     void BitBtnAyudaClick(ui::Component* Sender);
+    void VlRptPreview(ui::Component* Sender);
 
     // Public methods.
     int ExecRemoteFunction(const std::string& FunctionName, const rtl::Variant& pDataIn,
                            rtl::Variant& pDataOut, std::string& pStError);
+    // Hooks the preview event of every report component directly owned by the modules.
+    void VlAsignarRptPreview(const std::vector<ui::Component*>& Modules);
     void CambiarAltura(int Alto);
     void CambiarTamano(int Alto, int Ancho);
     bool TrazaActiva() const { return gBoTraza; }

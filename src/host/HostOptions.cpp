@@ -28,6 +28,8 @@ Options:
   --do ACTION             acts on the window as a user would; repeatable:
                             click NAME | type NAME TEXT | leave NAME | check NAME on|off
                             pick NAME ITEM | tab | shift-tab | key SHORTCUT | show NAME
+  --pdf FILE              when a report preview opens, exports it to FILE as a PDF
+  --png FILE              when a report preview opens, writes its first page to FILE
   --answer N              answers the next dialog with button or result N; repeatable
                           (default: the first button)
   --help                  this text
@@ -133,6 +135,10 @@ std::optional<HostOptions> parseOptions(int argc, char** argv, std::ostream& out
             options.resize = {value.substr(0, comma), value.substr(comma + 1)};
         } else if (arg == "--do") {
             options.actions.push_back(parseAction(need(i, argc, argv)));
+        } else if (arg == "--pdf") {
+            options.pdf = need(i, argc, argv);
+        } else if (arg == "--png") {
+            options.png = need(i, argc, argv);
         } else if (arg == "--answer") {
             std::int32_t n = 0;
             if (!rtl::tryStrToInt(need(i, argc, argv), n)) throw UsageError("--answer takes a number");

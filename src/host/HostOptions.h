@@ -34,6 +34,8 @@ struct HostOptions {
     std::optional<std::filesystem::path> registerServer;
     std::vector<Action> actions;
     std::vector<int> answers;
+    std::string pdf;
+    std::string png;
 };
 
 // Parses the command line; prints the help and returns nothing for --help. The second sign-on

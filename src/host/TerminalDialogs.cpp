@@ -1,11 +1,13 @@
 #include "host/TerminalDialogs.h"
 
+#include "report/Preview.h"
 #include "ui/Forms.h"
 
 namespace host {
 
-TerminalDialogs::TerminalDialogs(std::ostream& out, const std::vector<int>& answers)
-    : out_(out), answers_(answers.begin(), answers.end()) {}
+TerminalDialogs::TerminalDialogs(std::ostream& out, const std::vector<int>& answers,
+                                 std::string pdf, std::string png)
+    : out_(out), answers_(answers.begin(), answers.end()), pdf_(std::move(pdf)), png_(std::move(png)) {}
 
 void TerminalDialogs::print(const std::string& kind, const std::string& caption,
                             const std::string& text) {
@@ -37,7 +39,19 @@ void TerminalDialogs::ShowMessage(const std::string& text, const std::string& ca
 }
 
 void TerminalDialogs::ShowModal(ui::Form& form) {
-    print("ventana", form.caption(), "(se cierra)");
+    if (auto* vista = dynamic_cast<report::TfrxPreviewForm*>(&form)) {
+        print("vista previa", form.caption(), std::to_string(vista->pageCount()) + " páginas");
+        if (!pdf_.empty()) {
+            vista->exportToPdf(pdf_);
+            out_ << "PDF escrito: " << pdf_ << "\n";
+        }
+        if (!png_.empty() && vista->pageCount() > 0) {
+            vista->exportPageToPng(1, png_, 96);
+            out_ << "PNG escrito: " << png_ << "\n";
+        }
+    } else {
+        print("ventana", form.caption(), "(se cierra)");
+    }
     form.setModalResult(ui::mrCancel);
 }
 

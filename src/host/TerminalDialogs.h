@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "ui/Dialogs.h"
@@ -12,7 +13,10 @@ namespace host {
 
 class TerminalDialogs : public ui::DialogService {
 public:
-    TerminalDialogs(std::ostream& out, const std::vector<int>& answers);
+    // A report preview that opens is exported to `pdf` (and its first page to `png`) when they
+    // are given, as a user would from the preview's buttons, and then closed.
+    TerminalDialogs(std::ostream& out, const std::vector<int>& answers, std::string pdf = {},
+                    std::string png = {});
 
     int MessageBox(const std::string& text, const std::string& caption, int flags) override;
     ui::ModalResult MessageDlg(const std::string& text, const std::string& caption,
@@ -25,6 +29,8 @@ private:
     void print(const std::string& kind, const std::string& caption, const std::string& text);
     std::ostream& out_;
     std::deque<int> answers_;
+    std::string pdf_;
+    std::string png_;
 };
 
 }  // namespace host

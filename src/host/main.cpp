@@ -44,7 +44,7 @@ void registerServer(const std::filesystem::path& library) {
 int run(const host::HostOptions& options) {
     if (options.registerServer) registerServer(*options.registerServer);
 
-    host::TerminalDialogs dialogs(std::cout, options.answers);
+    host::TerminalDialogs dialogs(std::cout, options.answers, options.pdf, options.png);
     ui::DialogService* previous = ui::setDialogService(&dialogs);
     struct Restore {
         ui::DialogService* previous;

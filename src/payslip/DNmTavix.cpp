@@ -164,6 +164,7 @@ void TDtmNmTavix::loaded() {
     QryNmHcuen2 = consulta("QryNmHcuen2");
     QryNmHsuel = consulta("QryNmHsuel");
     QryGnPapai = consulta("QryGnPapai");
+    frxTavix = &get<report::TfrxReport>("frxTavix");
 }
 
 void TDtmNmTavix::DataModuleCreate(ui::Component*) {

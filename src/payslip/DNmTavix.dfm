@@ -1838,4 +1838,4109 @@ object DtmNmTavix: TDtmNmTavix
       FieldName = 'PAI_EMPR'
     end
   end
+  object frxDBQryNmContr: TfrxDBDataset
+    UserName = 'QryNmContr'
+    CloseDataSource = False
+    DataSet = QryNmContr
+    BCDToCurrency = False
+  end
+  object frxDBQryGnEmpre: TfrxDBDataset
+    UserName = 'QryGnEmpre'
+    CloseDataSource = False
+    DataSet = QryGnEmpre
+    BCDToCurrency = False
+  end
+  object frxTavix: TfrxReport
+    Version = '5.6.1'
+    DataSets = <
+      item
+        DataSet = frxDBQryGnEmpre
+        DataSetName = 'QryGnEmpre'
+      end
+      item
+        DataSet = frxDBQryNmContr
+        DataSetName = 'QryNmContr'
+      end>
+    Variables = <
+      item
+        Name = ' Globales'
+      end
+      item
+        Name = 'gStCodUsua'
+        Value = Null
+      end
+      item
+        Name = 'gStDateFormat'
+        Value = Null
+      end
+      item
+        Name = 'gStNomProg'
+        Value = Null
+      end
+      item
+        Name = ' Reporte'
+      end
+      item
+        Name = 'gSmCodEmpr'
+        Value = Null
+      end
+      item
+        Name = 'gStLabel41'
+        Value = Null
+      end
+      item
+        Name = 'gStLabel42'
+        Value = Null
+      end
+      item
+        Name = 'gStLabel43'
+        Value = Null
+      end
+      item
+        Name = 'gStLabel44'
+        Value = Null
+      end
+      item
+        Name = 'gStFecIniVaca1'
+        Value = Null
+      end
+      item
+        Name = 'gStFecFinVaca1'
+        Value = Null
+      end
+      item
+        Name = 'gStFecIniVaca2'
+        Value = Null
+      end
+      item
+        Name = 'gStFecFinVaca2'
+        Value = Null
+      end
+      item
+        Name = 'gstConcepto1'
+        Value = Null
+      end
+      item
+        Name = 'gstConcepto2'
+        Value = Null
+      end
+      item
+        Name = 'gstConcepto3'
+        Value = Null
+      end
+      item
+        Name = 'gstConcepto4'
+        Value = Null
+      end
+      item
+        Name = 'gstConcepto5'
+        Value = Null
+      end
+      item
+        Name = 'gstConcepto6'
+        Value = Null
+      end
+      item
+        Name = 'gstConcepto7'
+        Value = Null
+      end
+      item
+        Name = 'gstConcepto8'
+        Value = Null
+      end
+      item
+        Name = 'gstConcepto9'
+        Value = Null
+      end
+      item
+        Name = 'gstConcepto10'
+        Value = Null
+      end
+      item
+        Name = 'gstConcepto11'
+        Value = Null
+      end
+      item
+        Name = 'gstConcepto12'
+        Value = Null
+      end
+      item
+        Name = 'gstConcepto13'
+        Value = Null
+      end
+      item
+        Name = 'gstConcepto14'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHoras1'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHoras2'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHoras3'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHoras4'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHoras5'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHoras6'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHoras7'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHoras8'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHoras9'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHoras10'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHoras11'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHoras12'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHoras13'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHoras14'
+        Value = Null
+      end
+      item
+        Name = 'gStImporte1'
+        Value = Null
+      end
+      item
+        Name = 'gStImporte2'
+        Value = Null
+      end
+      item
+        Name = 'gStImporte3'
+        Value = Null
+      end
+      item
+        Name = 'gStImporte4'
+        Value = Null
+      end
+      item
+        Name = 'gStImporte5'
+        Value = Null
+      end
+      item
+        Name = 'gStImporte6'
+        Value = Null
+      end
+      item
+        Name = 'gStImporte7'
+        Value = Null
+      end
+      item
+        Name = 'gStImporte8'
+        Value = Null
+      end
+      item
+        Name = 'gStImporte9'
+        Value = Null
+      end
+      item
+        Name = 'gStImporte10'
+        Value = Null
+      end
+      item
+        Name = 'gStImporte11'
+        Value = Null
+      end
+      item
+        Name = 'gStImporte12'
+        Value = Null
+      end
+      item
+        Name = 'gStImporte13'
+        Value = Null
+      end
+      item
+        Name = 'gStImporte14'
+        Value = Null
+      end
+      item
+        Name = 'gstConceptoE1'
+        Value = Null
+      end
+      item
+        Name = 'gstConceptoE2'
+        Value = Null
+      end
+      item
+        Name = 'gstConceptoE3'
+        Value = Null
+      end
+      item
+        Name = 'gstConceptoE4'
+        Value = Null
+      end
+      item
+        Name = 'gstConceptoE5'
+        Value = Null
+      end
+      item
+        Name = 'gstConceptoE6'
+        Value = Null
+      end
+      item
+        Name = 'gstConceptoE7'
+        Value = Null
+      end
+      item
+        Name = 'gstConceptoE8'
+        Value = Null
+      end
+      item
+        Name = 'gstConceptoE9'
+        Value = Null
+      end
+      item
+        Name = 'gstConceptoE10'
+        Value = Null
+      end
+      item
+        Name = 'gstConceptoE11'
+        Value = Null
+      end
+      item
+        Name = 'gstConceptoE12'
+        Value = Null
+      end
+      item
+        Name = 'gstConceptoE13'
+        Value = Null
+      end
+      item
+        Name = 'gstConceptoE14'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHorasE1'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHorasE2'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHorasE3'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHorasE4'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHorasE5'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHorasE6'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHorasE7'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHorasE8'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHorasE9'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHorasE10'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHorasE11'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHorasE12'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHorasE13'
+        Value = Null
+      end
+      item
+        Name = 'gStDiasHorasE14'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteE1'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteE2'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteE3'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteE4'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteE5'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteE6'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteE7'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteE8'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteE9'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteE10'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteE11'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteE12'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteE13'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteE14'
+        Value = Null
+      end
+      item
+        Name = 'gStFecTitulo'
+        Value = Null
+      end
+      item
+        Name = 'gStLabel37'
+        Value = Null
+      end
+      item
+        Name = 'gStLabel38'
+        Value = Null
+      end
+      item
+        Name = 'gStLabel40'
+        Value = Null
+      end
+      item
+        Name = 'gStLabel39'
+        Value = Null
+      end
+      item
+        Name = 'gStAportes1'
+        Value = Null
+      end
+      item
+        Name = 'gStPorApor1'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteA1'
+        Value = Null
+      end
+      item
+        Name = 'gStAportes2'
+        Value = Null
+      end
+      item
+        Name = 'gStPorApor2'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteA2'
+        Value = Null
+      end
+      item
+        Name = 'gStAportes4'
+        Value = Null
+      end
+      item
+        Name = 'gStPorApor4'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteA4'
+        Value = Null
+      end
+      item
+        Name = 'gStAportes5'
+        Value = Null
+      end
+      item
+        Name = 'gStPorApor5'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteA5'
+        Value = Null
+      end
+      item
+        Name = 'gStAportes6'
+        Value = Null
+      end
+      item
+        Name = 'gStPorApor6'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteA6'
+        Value = Null
+      end
+      item
+        Name = 'gStAportes7'
+        Value = Null
+      end
+      item
+        Name = 'gStPorApor7'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteA7'
+        Value = Null
+      end
+      item
+        Name = 'gStAportes8'
+        Value = Null
+      end
+      item
+        Name = 'gStPorApor8'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteA8'
+        Value = Null
+      end
+      item
+        Name = 'gStAportes9'
+        Value = Null
+      end
+      item
+        Name = 'gStPorApor9'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteA9'
+        Value = Null
+      end
+      item
+        Name = 'gStAportes10'
+        Value = Null
+      end
+      item
+        Name = 'gStPorApor10'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteA10'
+        Value = Null
+      end
+      item
+        Name = 'gStAportes11'
+        Value = Null
+      end
+      item
+        Name = 'gStPorApor11'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteA11'
+        Value = Null
+      end
+      item
+        Name = 'gStAportes3'
+        Value = Null
+      end
+      item
+        Name = 'gStPorApor3'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteA3'
+        Value = Null
+      end
+      item
+        Name = 'gStAportesP3'
+        Value = Null
+      end
+      item
+        Name = 'gStPorAporP3'
+        Value = Null
+      end
+      item
+        Name = 'gStImporteAP3'
+        Value = Null
+      end
+      item
+        Name = 'gStLabel46'
+        Value = Null
+      end>
+    PreviewOptions.AllowEdit = False
+    PreviewOptions.Buttons = [pbPrint, pbLoad, pbSave, pbExport, pbZoom, pbFind, pbOutline, pbPageSetup, pbTools, pbEdit, pbNavigator, pbExportQuick]
+    PreviewOptions.Zoom = 1.0
+    PrintOptions.Printer = 'Por defecto'
+    ScriptLanguage = 'PascalScript'
+    ScriptText.Strings = (
+      'procedure MasterData1OnBeforePrint(Sender: TfrxComponent);'
+      'begin'
+      ''
+      'end;'
+      ''
+      'begin'
+      ''
+      'end.')
+    OnGetValue = frxTavixGetValue
+    object Page1: TfrxReportPage
+      PaperWidth = 210.0
+      PaperHeight = 297.0
+      PaperSize = 9
+      LeftMargin = 10.0
+      RightMargin = 10.0
+      TopMargin = 10.0
+      BottomMargin = 10.0
+      object PageHeader1: TfrxPageHeader
+        Height = 8.00
+        Top = 5.00
+        Width = 190.00
+        object Memo1: TfrxMemoView
+          Left = 75.00
+          Top = 0.00
+          Width = 115.00
+          Height = 5.00
+          Font.Color = clWindowText
+          Font.Height = -13
+          Font.Name = 'Arial'
+          Font.Style = [fsBold]
+          Alignment = taRightJustify
+          Text = '[gStFecTitulo]'
+        end
+      end
+      object MasterData1: TfrxMasterData
+        Height = 113.00
+        Top = 29.00
+        Width = 190.00
+        DataSet = frxDBQryNmContr
+        StartNewPage = True
+        RowCount = 0
+        PrintIfDetailEmpty = True
+        PrintChildIfInvisible = True
+        Child = Child1
+        OnBeforePrint = 'MasterData1OnBeforePrint'
+        object Memo2: TfrxMemoView
+          Left = 0.00
+          Top = 0.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."COD_INTE"]'
+        end
+        object Memo3: TfrxMemoView
+          Left = 20.00
+          Top = 0.00
+          Width = 54.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."APE_EMPL"] [QryNmContr."NOM_EMPL"]'
+        end
+        object Memo4: TfrxMemoView
+          Left = 74.00
+          Top = 0.00
+          Width = 48.00
+          Height = 4.00
+          DataSet = frxDBQryNmContr
+          DataField = 'DtfCargo'
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+        end
+        object Memo5: TfrxMemoView
+          Left = 122.00
+          Top = 0.00
+          Width = 48.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."DtfNivelCargo"]'
+        end
+        object Memo6: TfrxMemoView
+          Left = 170.00
+          Top = 0.00
+          Width = 30.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          DisplayFormat = '%2.2n'
+          Text = 'S/. [QryNmContr."DtfSueldoBasico"]'
+        end
+        object Memo7: TfrxMemoView
+          Left = 0.00
+          Top = 4.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."DtfCodEmpl"]'
+        end
+        object Memo8: TfrxMemoView
+          Left = 20.00
+          Top = 4.00
+          Width = 17.00
+          Height = 4.00
+          DataSet = frxDBQryNmContr
+          DataField = 'FEC_INGR'
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+        end
+        object Memo9: TfrxMemoView
+          Left = 37.00
+          Top = 4.00
+          Width = 17.00
+          Height = 4.00
+          DataSet = frxDBQryNmContr
+          DataField = 'FEC_DEJA'
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+        end
+        object Memo10: TfrxMemoView
+          Left = 54.00
+          Top = 4.00
+          Width = 41.00
+          Height = 4.00
+          DataSet = frxDBQryNmContr
+          DataField = 'DtfNomCenp'
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+        end
+        object Memo11: TfrxMemoView
+          Left = 95.00
+          Top = 4.00
+          Width = 55.00
+          Height = 3.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."DtfCcost"]'
+        end
+        object Memo12: TfrxMemoView
+          Left = 150.00
+          Top = 4.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."DtfCategoria"]'
+        end
+        object Memo13: TfrxMemoView
+          Left = 170.00
+          Top = 4.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."DtfTipoTrabajo"]'
+        end
+        object Memo14: TfrxMemoView
+          Left = 0.00
+          Top = 8.00
+          Width = 5.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."SEX_EMPL"]'
+        end
+        object Memo15: TfrxMemoView
+          Left = 5.00
+          Top = 8.00
+          Width = 25.00
+          Height = 4.00
+          DataSet = frxDBQryNmContr
+          DataField = 'NAC_IONA'
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+        end
+        object Memo16: TfrxMemoView
+          Left = 30.00
+          Top = 8.00
+          Width = 17.00
+          Height = 4.00
+          DataSet = frxDBQryNmContr
+          DataField = 'FOR_PAGO'
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+        end
+        object Memo17: TfrxMemoView
+          Left = 47.00
+          Top = 8.00
+          Width = 50.00
+          Height = 4.00
+          DataSet = frxDBQryNmContr
+          DataField = 'DtfEntidad'
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+        end
+        object Memo18: TfrxMemoView
+          Left = 97.00
+          Top = 8.00
+          Width = 21.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."DtfTipoCuenta"]'
+        end
+        object Memo19: TfrxMemoView
+          Left = 118.00
+          Top = 8.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."DtfNroCuenta"]'
+        end
+        object Memo20: TfrxMemoView
+          Left = 138.00
+          Top = 8.00
+          Width = 32.00
+          Height = 4.00
+          DataSet = frxDBQryNmContr
+          DataField = 'DtfEntiPension'
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+        end
+        object Memo21: TfrxMemoView
+          Left = 169.94
+          Top = 8.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."DtfCuspp"]'
+        end
+        object Memo22: TfrxMemoView
+          Left = 0.00
+          Top = 12.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStLabel41]'
+        end
+        object Memo23: TfrxMemoView
+          Left = 19.94
+          Top = 12.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStLabel42]'
+        end
+        object Memo24: TfrxMemoView
+          Left = 39.88
+          Top = 12.00
+          Width = 30.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStLabel43]'
+        end
+        object Memo25: TfrxMemoView
+          Left = 70.00
+          Top = 12.00
+          Width = 30.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStLabel44]'
+        end
+        object Memo26: TfrxMemoView
+          Left = 100.00
+          Top = 12.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStFecIniVaca1]'
+        end
+        object Memo27: TfrxMemoView
+          Left = 120.00
+          Top = 12.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStFecFinVaca1]'
+        end
+        object Memo28: TfrxMemoView
+          Left = 140.00
+          Top = 12.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStFecIniVaca2]'
+        end
+        object Memo29: TfrxMemoView
+          Left = 160.00
+          Top = 12.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStFecFinVaca2]'
+        end
+        object Memo30: TfrxMemoView
+          Left = 0.00
+          Top = 18.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto1]'
+        end
+        object Memo31: TfrxMemoView
+          Left = 0.00
+          Top = 22.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto2]'
+        end
+        object Memo32: TfrxMemoView
+          Left = 0.00
+          Top = 26.47
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto3]'
+        end
+        object Memo33: TfrxMemoView
+          Left = 0.00
+          Top = 30.94
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto4]'
+        end
+        object Memo34: TfrxMemoView
+          Left = 0.00
+          Top = 35.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto5]'
+        end
+        object Memo35: TfrxMemoView
+          Left = 0.00
+          Top = 39.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto6]'
+        end
+        object Memo36: TfrxMemoView
+          Left = 0.00
+          Top = 43.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto7]'
+        end
+        object Memo37: TfrxMemoView
+          Left = 0.00
+          Top = 47.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto8]'
+        end
+        object Memo38: TfrxMemoView
+          Left = 0.00
+          Top = 51.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto9]'
+        end
+        object Memo39: TfrxMemoView
+          Left = 0.00
+          Top = 55.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto10]'
+        end
+        object Memo40: TfrxMemoView
+          Left = 0.00
+          Top = 59.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto11]'
+        end
+        object Memo41: TfrxMemoView
+          Left = 0.00
+          Top = 63.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto12]'
+        end
+        object Memo42: TfrxMemoView
+          Left = 0.00
+          Top = 67.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto13]'
+        end
+        object Memo43: TfrxMemoView
+          Left = 0.00
+          Top = 71.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto14]'
+        end
+        object Memo44: TfrxMemoView
+          Left = 40.21
+          Top = 18.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras1]'
+        end
+        object Memo45: TfrxMemoView
+          Left = 40.21
+          Top = 22.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras2]'
+        end
+        object Memo46: TfrxMemoView
+          Left = 40.21
+          Top = 26.50
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras3]'
+        end
+        object Memo47: TfrxMemoView
+          Left = 40.21
+          Top = 31.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras4]'
+        end
+        object Memo48: TfrxMemoView
+          Left = 40.21
+          Top = 35.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras5]'
+        end
+        object Memo49: TfrxMemoView
+          Left = 40.21
+          Top = 39.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras6]'
+        end
+        object Memo50: TfrxMemoView
+          Left = 40.21
+          Top = 43.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras7]'
+        end
+        object Memo51: TfrxMemoView
+          Left = 40.21
+          Top = 47.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras8]'
+        end
+        object Memo52: TfrxMemoView
+          Left = 40.21
+          Top = 51.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras9]'
+        end
+        object Memo53: TfrxMemoView
+          Left = 40.21
+          Top = 55.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras10]'
+        end
+        object Memo54: TfrxMemoView
+          Left = 40.21
+          Top = 59.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras11]'
+        end
+        object Memo55: TfrxMemoView
+          Left = 40.21
+          Top = 63.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras12]'
+        end
+        object Memo56: TfrxMemoView
+          Left = 40.21
+          Top = 67.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras13]'
+        end
+        object Memo57: TfrxMemoView
+          Left = 40.21
+          Top = 71.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras14]'
+        end
+        object Memo58: TfrxMemoView
+          Left = 50.21
+          Top = 18.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte1]'
+        end
+        object Memo59: TfrxMemoView
+          Left = 50.21
+          Top = 22.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte2]'
+        end
+        object Memo60: TfrxMemoView
+          Left = 50.21
+          Top = 26.50
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte3]'
+        end
+        object Memo61: TfrxMemoView
+          Left = 50.21
+          Top = 31.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte4]'
+        end
+        object Memo62: TfrxMemoView
+          Left = 50.21
+          Top = 35.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte5]'
+        end
+        object Memo63: TfrxMemoView
+          Left = 50.21
+          Top = 39.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte6]'
+        end
+        object Memo64: TfrxMemoView
+          Left = 50.21
+          Top = 43.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte7]'
+        end
+        object Memo65: TfrxMemoView
+          Left = 50.21
+          Top = 47.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte8]'
+        end
+        object Memo66: TfrxMemoView
+          Left = 50.21
+          Top = 51.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte9]'
+        end
+        object Memo67: TfrxMemoView
+          Left = 50.21
+          Top = 55.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte10]'
+        end
+        object Memo68: TfrxMemoView
+          Left = 50.21
+          Top = 59.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte11]'
+        end
+        object Memo69: TfrxMemoView
+          Left = 50.21
+          Top = 63.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte12]'
+        end
+        object Memo70: TfrxMemoView
+          Left = 50.21
+          Top = 67.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte13]'
+        end
+        object Memo71: TfrxMemoView
+          Left = 50.21
+          Top = 71.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte14]'
+        end
+        object Memo72: TfrxMemoView
+          Left = 65.08
+          Top = 18.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE1]'
+        end
+        object Memo73: TfrxMemoView
+          Left = 65.08
+          Top = 22.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE2]'
+        end
+        object Memo74: TfrxMemoView
+          Left = 65.08
+          Top = 26.50
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE3]'
+        end
+        object Memo75: TfrxMemoView
+          Left = 65.08
+          Top = 31.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE4]'
+        end
+        object Memo76: TfrxMemoView
+          Left = 65.08
+          Top = 35.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE5]'
+        end
+        object Memo77: TfrxMemoView
+          Left = 65.08
+          Top = 39.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE6]'
+        end
+        object Memo78: TfrxMemoView
+          Left = 65.08
+          Top = 43.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE7]'
+        end
+        object Memo79: TfrxMemoView
+          Left = 65.08
+          Top = 47.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE8]'
+        end
+        object Memo80: TfrxMemoView
+          Left = 65.08
+          Top = 51.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE9]'
+        end
+        object Memo81: TfrxMemoView
+          Left = 65.08
+          Top = 55.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE10]'
+        end
+        object Memo82: TfrxMemoView
+          Left = 65.08
+          Top = 59.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE11]'
+        end
+        object Memo83: TfrxMemoView
+          Left = 65.08
+          Top = 63.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE12]'
+        end
+        object Memo84: TfrxMemoView
+          Left = 65.08
+          Top = 67.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE13]'
+        end
+        object Memo85: TfrxMemoView
+          Left = 65.08
+          Top = 71.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE14]'
+        end
+        object Memo86: TfrxMemoView
+          Left = 115.08
+          Top = 18.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE1]'
+        end
+        object Memo87: TfrxMemoView
+          Left = 115.08
+          Top = 22.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE2]'
+        end
+        object Memo88: TfrxMemoView
+          Left = 115.08
+          Top = 26.50
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE3]'
+        end
+        object Memo89: TfrxMemoView
+          Left = 115.08
+          Top = 31.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE4]'
+        end
+        object Memo90: TfrxMemoView
+          Left = 115.08
+          Top = 35.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE5]'
+        end
+        object Memo91: TfrxMemoView
+          Left = 115.08
+          Top = 39.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE6]'
+        end
+        object Memo92: TfrxMemoView
+          Left = 115.08
+          Top = 43.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE7]'
+        end
+        object Memo93: TfrxMemoView
+          Left = 115.08
+          Top = 47.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE8]'
+        end
+        object Memo94: TfrxMemoView
+          Left = 115.08
+          Top = 51.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE9]'
+        end
+        object Memo95: TfrxMemoView
+          Left = 115.08
+          Top = 55.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE10]'
+        end
+        object Memo96: TfrxMemoView
+          Left = 115.08
+          Top = 59.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE11]'
+        end
+        object Memo97: TfrxMemoView
+          Left = 115.08
+          Top = 63.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE12]'
+        end
+        object Memo98: TfrxMemoView
+          Left = 115.08
+          Top = 67.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE13]'
+        end
+        object Memo99: TfrxMemoView
+          Left = 115.08
+          Top = 71.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE14]'
+        end
+        object Memo100: TfrxMemoView
+          Left = 121.90
+          Top = 18.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE1]'
+        end
+        object Memo101: TfrxMemoView
+          Left = 121.90
+          Top = 22.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE2]'
+        end
+        object Memo102: TfrxMemoView
+          Left = 121.90
+          Top = 26.50
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE3]'
+        end
+        object Memo103: TfrxMemoView
+          Left = 121.90
+          Top = 31.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE4]'
+        end
+        object Memo104: TfrxMemoView
+          Left = 121.90
+          Top = 35.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE5]'
+        end
+        object Memo105: TfrxMemoView
+          Left = 121.90
+          Top = 39.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE6]'
+        end
+        object Memo106: TfrxMemoView
+          Left = 121.90
+          Top = 43.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE7]'
+        end
+        object Memo107: TfrxMemoView
+          Left = 121.90
+          Top = 47.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE8]'
+        end
+        object Memo108: TfrxMemoView
+          Left = 121.90
+          Top = 51.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE9]'
+        end
+        object Memo109: TfrxMemoView
+          Left = 121.90
+          Top = 55.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE10]'
+        end
+        object Memo110: TfrxMemoView
+          Left = 121.90
+          Top = 59.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE11]'
+        end
+        object Memo111: TfrxMemoView
+          Left = 121.90
+          Top = 63.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE12]'
+        end
+        object Memo112: TfrxMemoView
+          Left = 121.90
+          Top = 67.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE13]'
+        end
+        object Memo113: TfrxMemoView
+          Left = 121.90
+          Top = 71.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE14]'
+        end
+        object Memo114: TfrxMemoView
+          Left = 137.14
+          Top = 18.00
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes1]'
+        end
+        object Memo115: TfrxMemoView
+          Left = 137.14
+          Top = 22.00
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes2]'
+        end
+        object Memo116: TfrxMemoView
+          Left = 137.14
+          Top = 26.50
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes3]'
+        end
+        object Memo117: TfrxMemoView
+          Left = 137.14
+          Top = 31.00
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes4]'
+        end
+        object Memo118: TfrxMemoView
+          Left = 137.14
+          Top = 35.00
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes5]'
+        end
+        object Memo119: TfrxMemoView
+          Left = 137.14
+          Top = 39.00
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes6]'
+        end
+        object Memo120: TfrxMemoView
+          Left = 137.14
+          Top = 43.00
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes7]'
+        end
+        object Memo121: TfrxMemoView
+          Left = 137.14
+          Top = 47.00
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes8]'
+        end
+        object Memo122: TfrxMemoView
+          Left = 137.14
+          Top = 51.00
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes9]'
+        end
+        object Memo123: TfrxMemoView
+          Left = 137.14
+          Top = 55.00
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes10]'
+        end
+        object Memo124: TfrxMemoView
+          Left = 137.14
+          Top = 59.00
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes11]'
+        end
+        object Memo125: TfrxMemoView
+          Left = 166.61
+          Top = 18.00
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor1]'
+        end
+        object Memo126: TfrxMemoView
+          Left = 166.61
+          Top = 22.00
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor2]'
+        end
+        object Memo127: TfrxMemoView
+          Left = 166.61
+          Top = 26.50
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor3]'
+        end
+        object Memo128: TfrxMemoView
+          Left = 166.61
+          Top = 31.00
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor4]'
+        end
+        object Memo129: TfrxMemoView
+          Left = 166.61
+          Top = 35.00
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor5]'
+        end
+        object Memo130: TfrxMemoView
+          Left = 166.61
+          Top = 39.00
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor6]'
+        end
+        object Memo131: TfrxMemoView
+          Left = 166.61
+          Top = 43.00
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor7]'
+        end
+        object Memo132: TfrxMemoView
+          Left = 166.61
+          Top = 47.00
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor8]'
+        end
+        object Memo133: TfrxMemoView
+          Left = 166.61
+          Top = 51.00
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor9]'
+        end
+        object Memo134: TfrxMemoView
+          Left = 166.61
+          Top = 55.00
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor10]'
+        end
+        object Memo135: TfrxMemoView
+          Left = 166.61
+          Top = 59.00
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor11]'
+        end
+        object Memo136: TfrxMemoView
+          Left = 174.64
+          Top = 18.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA1]'
+        end
+        object Memo137: TfrxMemoView
+          Left = 174.64
+          Top = 22.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA2]'
+        end
+        object Memo138: TfrxMemoView
+          Left = 174.64
+          Top = 26.50
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA3]'
+        end
+        object Memo139: TfrxMemoView
+          Left = 174.64
+          Top = 31.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA4]'
+        end
+        object Memo140: TfrxMemoView
+          Left = 174.64
+          Top = 35.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA5]'
+        end
+        object Memo141: TfrxMemoView
+          Left = 174.64
+          Top = 39.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA6]'
+        end
+        object Memo142: TfrxMemoView
+          Left = 174.64
+          Top = 43.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA7]'
+        end
+        object Memo143: TfrxMemoView
+          Left = 174.64
+          Top = 47.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA8]'
+        end
+        object Memo144: TfrxMemoView
+          Left = 174.64
+          Top = 51.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA9]'
+        end
+        object Memo145: TfrxMemoView
+          Left = 174.64
+          Top = 55.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA10]'
+        end
+        object Memo146: TfrxMemoView
+          Left = 174.64
+          Top = 59.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA11]'
+        end
+        object Memo147: TfrxMemoView
+          Left = 174.91
+          Top = 71.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStLabel40]'
+        end
+        object Memo148: TfrxMemoView
+          Left = 50.20
+          Top = 78.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStLabel37]'
+        end
+        object Memo149: TfrxMemoView
+          Left = 122.48
+          Top = 78.00
+          Width = 30.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStLabel38]'
+        end
+        object Memo150: TfrxMemoView
+          Left = 169.91
+          Top = 78.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStLabel39]'
+        end
+        object Memo151: TfrxMemoView
+          Left = 0.00
+          Top = 83.00
+          Width = 190.00
+          Height = 5.00
+          Font.Color = clWindowText
+          Font.Height = -13
+          Font.Name = 'Arial'
+          Font.Style = [fsBold]
+          Text = '[gStLabel46]'
+        end
+      end
+      object Child1: TfrxChild
+        Height = 8.00
+        Top = 148.00
+        Width = 190.00
+        Child = Child2
+        object Memo152: TfrxMemoView
+          Left = 75.00
+          Top = 0.00
+          Width = 115.00
+          Height = 5.00
+          Font.Color = clWindowText
+          Font.Height = -13
+          Font.Name = 'Arial'
+          Font.Style = [fsBold]
+          Alignment = taRightJustify
+          Text = '[gStFecTitulo]'
+        end
+      end
+      object Child2: TfrxChild
+        Height = 84.00
+        Top = 162.00
+        Width = 190.00
+        object Memo153: TfrxMemoView
+          Left = 0.00
+          Top = 0.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."COD_INTE"]'
+        end
+        object Memo154: TfrxMemoView
+          Left = 20.00
+          Top = 0.00
+          Width = 54.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."APE_EMPL"] [QryNmContr."NOM_EMPL"]'
+        end
+        object Memo155: TfrxMemoView
+          Left = 74.00
+          Top = 0.00
+          Width = 48.00
+          Height = 4.00
+          DataSet = frxDBQryNmContr
+          DataField = 'DtfCargo'
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+        end
+        object Memo156: TfrxMemoView
+          Left = 122.00
+          Top = 0.00
+          Width = 48.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."DtfNivelCargo"]'
+        end
+        object Memo157: TfrxMemoView
+          Left = 170.00
+          Top = 0.00
+          Width = 30.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          DisplayFormat = '%2.2n'
+          Text = 'S/. [QryNmContr."DtfSueldoBasico"]'
+        end
+        object Memo158: TfrxMemoView
+          Left = 0.00
+          Top = 4.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."DtfCodEmpl"]'
+        end
+        object Memo159: TfrxMemoView
+          Left = 20.00
+          Top = 4.00
+          Width = 17.00
+          Height = 4.00
+          DataSet = frxDBQryNmContr
+          DataField = 'FEC_INGR'
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+        end
+        object Memo160: TfrxMemoView
+          Left = 37.00
+          Top = 4.00
+          Width = 17.00
+          Height = 4.00
+          DataSet = frxDBQryNmContr
+          DataField = 'FEC_DEJA'
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+        end
+        object Memo161: TfrxMemoView
+          Left = 54.00
+          Top = 4.00
+          Width = 41.00
+          Height = 4.00
+          DataSet = frxDBQryNmContr
+          DataField = 'DtfNomCenp'
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+        end
+        object Memo162: TfrxMemoView
+          Left = 95.00
+          Top = 4.00
+          Width = 55.00
+          Height = 3.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."DtfCcost"]'
+        end
+        object Memo163: TfrxMemoView
+          Left = 150.00
+          Top = 4.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."DtfCategoria"]'
+        end
+        object Memo164: TfrxMemoView
+          Left = 170.00
+          Top = 4.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."DtfTipoTrabajo"]'
+        end
+        object Memo165: TfrxMemoView
+          Left = 0.00
+          Top = 8.00
+          Width = 5.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."SEX_EMPL"]'
+        end
+        object Memo166: TfrxMemoView
+          Left = 5.00
+          Top = 8.00
+          Width = 25.00
+          Height = 4.00
+          DataSet = frxDBQryNmContr
+          DataField = 'NAC_IONA'
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+        end
+        object Memo167: TfrxMemoView
+          Left = 30.00
+          Top = 8.00
+          Width = 17.00
+          Height = 4.00
+          DataSet = frxDBQryNmContr
+          DataField = 'FOR_PAGO'
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+        end
+        object Memo168: TfrxMemoView
+          Left = 47.00
+          Top = 8.00
+          Width = 50.00
+          Height = 4.00
+          DataSet = frxDBQryNmContr
+          DataField = 'DtfEntidad'
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+        end
+        object Memo169: TfrxMemoView
+          Left = 97.00
+          Top = 8.00
+          Width = 21.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."DtfTipoCuenta"]'
+        end
+        object Memo170: TfrxMemoView
+          Left = 118.00
+          Top = 8.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."DtfNroCuenta"]'
+        end
+        object Memo171: TfrxMemoView
+          Left = 138.00
+          Top = 8.00
+          Width = 32.00
+          Height = 4.00
+          DataSet = frxDBQryNmContr
+          DataField = 'DtfEntiPension'
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+        end
+        object Memo172: TfrxMemoView
+          Left = 169.94
+          Top = 8.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[QryNmContr."DtfCuspp"]'
+        end
+        object Memo173: TfrxMemoView
+          Left = 0.00
+          Top = 12.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStLabel41]'
+        end
+        object Memo174: TfrxMemoView
+          Left = 19.94
+          Top = 12.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStLabel42]'
+        end
+        object Memo175: TfrxMemoView
+          Left = 39.88
+          Top = 12.00
+          Width = 30.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStLabel43]'
+        end
+        object Memo176: TfrxMemoView
+          Left = 70.00
+          Top = 12.00
+          Width = 30.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStLabel44]'
+        end
+        object Memo177: TfrxMemoView
+          Left = 100.00
+          Top = 12.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStFecIniVaca1]'
+        end
+        object Memo178: TfrxMemoView
+          Left = 120.00
+          Top = 12.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStFecFinVaca1]'
+        end
+        object Memo179: TfrxMemoView
+          Left = 140.00
+          Top = 12.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStFecIniVaca2]'
+        end
+        object Memo180: TfrxMemoView
+          Left = 160.00
+          Top = 12.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStFecFinVaca2]'
+        end
+        object Memo181: TfrxMemoView
+          Left = 0.00
+          Top = 18.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto1]'
+        end
+        object Memo182: TfrxMemoView
+          Left = 0.00
+          Top = 22.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto2]'
+        end
+        object Memo183: TfrxMemoView
+          Left = 0.00
+          Top = 26.47
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto3]'
+        end
+        object Memo184: TfrxMemoView
+          Left = 0.00
+          Top = 30.94
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto4]'
+        end
+        object Memo185: TfrxMemoView
+          Left = 0.00
+          Top = 35.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto5]'
+        end
+        object Memo186: TfrxMemoView
+          Left = 0.00
+          Top = 39.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto6]'
+        end
+        object Memo187: TfrxMemoView
+          Left = 0.00
+          Top = 43.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto7]'
+        end
+        object Memo188: TfrxMemoView
+          Left = 0.00
+          Top = 47.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto8]'
+        end
+        object Memo189: TfrxMemoView
+          Left = 0.00
+          Top = 51.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto9]'
+        end
+        object Memo190: TfrxMemoView
+          Left = 0.00
+          Top = 55.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto10]'
+        end
+        object Memo191: TfrxMemoView
+          Left = 0.00
+          Top = 59.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto11]'
+        end
+        object Memo192: TfrxMemoView
+          Left = 0.00
+          Top = 63.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto12]'
+        end
+        object Memo193: TfrxMemoView
+          Left = 0.00
+          Top = 67.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto13]'
+        end
+        object Memo194: TfrxMemoView
+          Left = 0.00
+          Top = 71.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConcepto14]'
+        end
+        object Memo195: TfrxMemoView
+          Left = 40.21
+          Top = 18.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras1]'
+        end
+        object Memo196: TfrxMemoView
+          Left = 40.21
+          Top = 22.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras2]'
+        end
+        object Memo197: TfrxMemoView
+          Left = 40.21
+          Top = 26.50
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras3]'
+        end
+        object Memo198: TfrxMemoView
+          Left = 40.21
+          Top = 31.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras4]'
+        end
+        object Memo199: TfrxMemoView
+          Left = 40.21
+          Top = 35.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras5]'
+        end
+        object Memo200: TfrxMemoView
+          Left = 40.21
+          Top = 39.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras6]'
+        end
+        object Memo201: TfrxMemoView
+          Left = 40.21
+          Top = 43.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras7]'
+        end
+        object Memo202: TfrxMemoView
+          Left = 40.21
+          Top = 47.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras8]'
+        end
+        object Memo203: TfrxMemoView
+          Left = 40.21
+          Top = 51.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras9]'
+        end
+        object Memo204: TfrxMemoView
+          Left = 40.21
+          Top = 55.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras10]'
+        end
+        object Memo205: TfrxMemoView
+          Left = 40.21
+          Top = 59.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras11]'
+        end
+        object Memo206: TfrxMemoView
+          Left = 40.21
+          Top = 63.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras12]'
+        end
+        object Memo207: TfrxMemoView
+          Left = 40.21
+          Top = 67.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras13]'
+        end
+        object Memo208: TfrxMemoView
+          Left = 40.21
+          Top = 71.00
+          Width = 10.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHoras14]'
+        end
+        object Memo209: TfrxMemoView
+          Left = 50.21
+          Top = 18.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte1]'
+        end
+        object Memo210: TfrxMemoView
+          Left = 50.21
+          Top = 22.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte2]'
+        end
+        object Memo211: TfrxMemoView
+          Left = 50.21
+          Top = 26.50
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte3]'
+        end
+        object Memo212: TfrxMemoView
+          Left = 50.21
+          Top = 31.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte4]'
+        end
+        object Memo213: TfrxMemoView
+          Left = 50.21
+          Top = 35.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte5]'
+        end
+        object Memo214: TfrxMemoView
+          Left = 50.21
+          Top = 39.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte6]'
+        end
+        object Memo215: TfrxMemoView
+          Left = 50.21
+          Top = 43.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte7]'
+        end
+        object Memo216: TfrxMemoView
+          Left = 50.21
+          Top = 47.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte8]'
+        end
+        object Memo217: TfrxMemoView
+          Left = 50.21
+          Top = 51.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte9]'
+        end
+        object Memo218: TfrxMemoView
+          Left = 50.21
+          Top = 55.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte10]'
+        end
+        object Memo219: TfrxMemoView
+          Left = 50.21
+          Top = 59.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte11]'
+        end
+        object Memo220: TfrxMemoView
+          Left = 50.21
+          Top = 63.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte12]'
+        end
+        object Memo221: TfrxMemoView
+          Left = 50.21
+          Top = 67.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte13]'
+        end
+        object Memo222: TfrxMemoView
+          Left = 50.21
+          Top = 71.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporte14]'
+        end
+        object Memo223: TfrxMemoView
+          Left = 65.08
+          Top = 18.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE1]'
+        end
+        object Memo224: TfrxMemoView
+          Left = 65.08
+          Top = 22.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE2]'
+        end
+        object Memo225: TfrxMemoView
+          Left = 65.08
+          Top = 26.50
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE3]'
+        end
+        object Memo226: TfrxMemoView
+          Left = 65.08
+          Top = 31.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE4]'
+        end
+        object Memo227: TfrxMemoView
+          Left = 65.08
+          Top = 35.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE5]'
+        end
+        object Memo228: TfrxMemoView
+          Left = 65.08
+          Top = 39.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE6]'
+        end
+        object Memo229: TfrxMemoView
+          Left = 65.08
+          Top = 43.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE7]'
+        end
+        object Memo230: TfrxMemoView
+          Left = 65.08
+          Top = 47.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE8]'
+        end
+        object Memo231: TfrxMemoView
+          Left = 65.08
+          Top = 51.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE9]'
+        end
+        object Memo232: TfrxMemoView
+          Left = 65.08
+          Top = 55.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE10]'
+        end
+        object Memo233: TfrxMemoView
+          Left = 65.08
+          Top = 59.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE11]'
+        end
+        object Memo234: TfrxMemoView
+          Left = 65.08
+          Top = 63.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE12]'
+        end
+        object Memo235: TfrxMemoView
+          Left = 65.08
+          Top = 67.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE13]'
+        end
+        object Memo236: TfrxMemoView
+          Left = 65.08
+          Top = 71.00
+          Width = 50.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gstConceptoE14]'
+        end
+        object Memo237: TfrxMemoView
+          Left = 115.08
+          Top = 18.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE1]'
+        end
+        object Memo238: TfrxMemoView
+          Left = 115.08
+          Top = 22.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE2]'
+        end
+        object Memo239: TfrxMemoView
+          Left = 115.08
+          Top = 26.50
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE3]'
+        end
+        object Memo240: TfrxMemoView
+          Left = 115.08
+          Top = 31.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE4]'
+        end
+        object Memo241: TfrxMemoView
+          Left = 115.08
+          Top = 35.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE5]'
+        end
+        object Memo242: TfrxMemoView
+          Left = 115.08
+          Top = 39.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE6]'
+        end
+        object Memo243: TfrxMemoView
+          Left = 115.08
+          Top = 43.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE7]'
+        end
+        object Memo244: TfrxMemoView
+          Left = 115.08
+          Top = 47.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE8]'
+        end
+        object Memo245: TfrxMemoView
+          Left = 115.08
+          Top = 51.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE9]'
+        end
+        object Memo246: TfrxMemoView
+          Left = 115.08
+          Top = 55.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE10]'
+        end
+        object Memo247: TfrxMemoView
+          Left = 115.08
+          Top = 59.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE11]'
+        end
+        object Memo248: TfrxMemoView
+          Left = 115.08
+          Top = 63.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE12]'
+        end
+        object Memo249: TfrxMemoView
+          Left = 115.08
+          Top = 67.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE13]'
+        end
+        object Memo250: TfrxMemoView
+          Left = 115.08
+          Top = 71.00
+          Width = 7.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStDiasHorasE14]'
+        end
+        object Memo251: TfrxMemoView
+          Left = 121.90
+          Top = 18.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE1]'
+        end
+        object Memo252: TfrxMemoView
+          Left = 121.90
+          Top = 22.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE2]'
+        end
+        object Memo253: TfrxMemoView
+          Left = 122.00
+          Top = 26.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE3]'
+        end
+        object Memo254: TfrxMemoView
+          Left = 122.00
+          Top = 30.50
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE4]'
+        end
+        object Memo255: TfrxMemoView
+          Left = 121.90
+          Top = 35.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE5]'
+        end
+        object Memo256: TfrxMemoView
+          Left = 122.00
+          Top = 39.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE6]'
+        end
+        object Memo257: TfrxMemoView
+          Left = 121.90
+          Top = 43.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE7]'
+        end
+        object Memo258: TfrxMemoView
+          Left = 121.90
+          Top = 47.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE8]'
+        end
+        object Memo259: TfrxMemoView
+          Left = 121.90
+          Top = 51.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE9]'
+        end
+        object Memo260: TfrxMemoView
+          Left = 121.90
+          Top = 55.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE10]'
+        end
+        object Memo261: TfrxMemoView
+          Left = 121.90
+          Top = 59.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE11]'
+        end
+        object Memo262: TfrxMemoView
+          Left = 121.90
+          Top = 63.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE12]'
+        end
+        object Memo263: TfrxMemoView
+          Left = 121.90
+          Top = 67.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE13]'
+        end
+        object Memo264: TfrxMemoView
+          Left = 121.90
+          Top = 71.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteE14]'
+        end
+        object Memo265: TfrxMemoView
+          Left = 137.14
+          Top = 18.00
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes1]'
+        end
+        object Memo266: TfrxMemoView
+          Left = 137.14
+          Top = 22.00
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes2]'
+        end
+        object Memo267: TfrxMemoView
+          Left = 137.14
+          Top = 26.50
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes3]'
+        end
+        object Memo268: TfrxMemoView
+          Left = 137.14
+          Top = 31.00
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes4]'
+        end
+        object Memo269: TfrxMemoView
+          Left = 137.14
+          Top = 35.00
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes5]'
+        end
+        object Memo270: TfrxMemoView
+          Left = 137.14
+          Top = 39.00
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes6]'
+        end
+        object Memo271: TfrxMemoView
+          Left = 137.14
+          Top = 43.00
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes7]'
+        end
+        object Memo272: TfrxMemoView
+          Left = 137.14
+          Top = 47.00
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes8]'
+        end
+        object Memo273: TfrxMemoView
+          Left = 137.14
+          Top = 51.00
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes9]'
+        end
+        object Memo274: TfrxMemoView
+          Left = 137.14
+          Top = 55.00
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes10]'
+        end
+        object Memo275: TfrxMemoView
+          Left = 137.14
+          Top = 59.00
+          Width = 29.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStAportes11]'
+        end
+        object Memo276: TfrxMemoView
+          Left = 166.61
+          Top = 18.00
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor1]'
+        end
+        object Memo277: TfrxMemoView
+          Left = 166.61
+          Top = 22.00
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor2]'
+        end
+        object Memo278: TfrxMemoView
+          Left = 166.61
+          Top = 26.50
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor3]'
+        end
+        object Memo279: TfrxMemoView
+          Left = 166.61
+          Top = 31.00
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor4]'
+        end
+        object Memo280: TfrxMemoView
+          Left = 166.61
+          Top = 35.00
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor5]'
+        end
+        object Memo281: TfrxMemoView
+          Left = 166.61
+          Top = 39.00
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor6]'
+        end
+        object Memo282: TfrxMemoView
+          Left = 166.61
+          Top = 43.00
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor7]'
+        end
+        object Memo283: TfrxMemoView
+          Left = 166.61
+          Top = 47.00
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor8]'
+        end
+        object Memo284: TfrxMemoView
+          Left = 166.61
+          Top = 51.00
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor9]'
+        end
+        object Memo285: TfrxMemoView
+          Left = 166.61
+          Top = 55.00
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor10]'
+        end
+        object Memo286: TfrxMemoView
+          Left = 166.61
+          Top = 59.00
+          Width = 8.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStPorApor11]'
+        end
+        object Memo287: TfrxMemoView
+          Left = 174.64
+          Top = 18.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA1]'
+        end
+        object Memo288: TfrxMemoView
+          Left = 174.64
+          Top = 22.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA2]'
+        end
+        object Memo289: TfrxMemoView
+          Left = 174.64
+          Top = 26.50
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA3]'
+        end
+        object Memo290: TfrxMemoView
+          Left = 174.64
+          Top = 31.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA4]'
+        end
+        object Memo291: TfrxMemoView
+          Left = 174.64
+          Top = 35.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA5]'
+        end
+        object Memo292: TfrxMemoView
+          Left = 174.64
+          Top = 39.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA6]'
+        end
+        object Memo293: TfrxMemoView
+          Left = 174.64
+          Top = 43.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA7]'
+        end
+        object Memo294: TfrxMemoView
+          Left = 174.64
+          Top = 47.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA8]'
+        end
+        object Memo295: TfrxMemoView
+          Left = 174.64
+          Top = 51.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA9]'
+        end
+        object Memo296: TfrxMemoView
+          Left = 174.64
+          Top = 55.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA10]'
+        end
+        object Memo297: TfrxMemoView
+          Left = 174.64
+          Top = 59.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Alignment = taRightJustify
+          Text = '[gStImporteA11]'
+        end
+        object Memo298: TfrxMemoView
+          Left = 174.91
+          Top = 71.00
+          Width = 15.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStLabel40]'
+        end
+        object Memo299: TfrxMemoView
+          Left = 50.20
+          Top = 78.00
+          Width = 40.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStLabel37]'
+        end
+        object Memo300: TfrxMemoView
+          Left = 122.48
+          Top = 78.00
+          Width = 30.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStLabel38]'
+        end
+        object Memo301: TfrxMemoView
+          Left = 169.91
+          Top = 78.00
+          Width = 20.00
+          Height = 4.00
+          Font.Color = clWindowText
+          Font.Height = -8
+          Font.Name = 'Arial'
+          Font.Style = []
+          Text = '[gStLabel39]'
+        end
+      end
+    end
+  end
+  object frxPDFExport1: TfrxPDFExport
+    UseFileCache = True
+    ShowProgress = True
+    OverwritePrompt = False
+    DataOnly = False
+    PrintOptimized = False
+    Outline = False
+    Background = False
+    HTMLTags = True
+    Quality = 95
+    Transparency = False
+    Author = 'FastReport'
+    Subject = 'FastReport PDF export'
+    ProtectionFlags = [ePrint, eModify, eCopy, eAnnot]
+    HideToolbar = False
+    HideMenubar = False
+    HideWindowUI = False
+    FitWindow = False
+    CenterWindow = False
+    PrintScaling = False
+    PdfA = False
+  end
+  object frxDesigner1: TfrxDesigner
+    DefaultScriptLanguage = 'PascalScript'
+    DefaultFont.Color = clWindowText
+    DefaultFont.Height = -13
+    DefaultFont.Name = 'Arial'
+    DefaultFont.Style = []
+    DefaultLeftMargin = 10.0
+    DefaultRightMargin = 10.0
+    DefaultTopMargin = 10.0
+    DefaultBottomMargin = 10.0
+    DefaultPaperSize = 9
+    DefaultOrientation = poPortrait
+    TemplateExt = 'fr3'
+    Restrictions = []
+    RTLLanguage = False
+    MemoParentFont = False
+  end
 end

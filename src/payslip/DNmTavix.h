@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/SClientDataSet.h"
+#include "report/Report.h"
 #include "rtl/DateTime.h"
 #include "rtl/Variant.h"
 #include "ui/Forms.h"
@@ -98,6 +99,8 @@ public:
     data::SClientDataSet* QryNmHcuen2 = nullptr;
     data::SClientDataSet* QryNmHsuel = nullptr;
     data::SClientDataSet* QryGnPapai = nullptr;
+
+    report::TfrxReport* frxTavix = nullptr;
 
     void loaded() override;
 };

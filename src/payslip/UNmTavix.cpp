@@ -56,6 +56,7 @@ TFrmNmTavix::TFrmNmTavix() {
     publish("cmbEmpresaChange", &TFrmNmTavix::cmbEmpresaChange);
     publish("DtsFrmDataChange", &TFrmNmTavix::DtsFrmDataChange);
     publish("PrepararPgina1Click", &TFrmNmTavix::PrepararPgina1Click);
+    publish("BitBtnReporte", &TFrmNmTavix::BitBtnReporte);
     publish("LxCmbCdgBancoChange", &TFrmNmTavix::LxCmbCdgBancoChange);
     publish("KFInicialClick", &TFrmNmTavix::KFInicialClick);
     publish("KFFinalClick", &TFrmNmTavix::KFFinalClick);
@@ -125,6 +126,7 @@ void TFrmNmTavix::FormCreate(ui::Component* Sender) {
     framework::TfrmFormaReporte::FormCreate(Sender);
 
     BtnParametros->setEnabled(false);
+    VlAsignarRptPreview({&dtm});
 }
 
 void TFrmNmTavix::cmbEmpresaChange(ui::Component* Sender) {
@@ -173,6 +175,14 @@ void TFrmNmTavix::DtsFrmDataChange(ui::Component*, data::TField*) {
 }
 
 void TFrmNmTavix::PrepararPgina1Click(ui::Component*) {}
+
+// All four report commands show the preview; printing and export are done from there.
+void TFrmNmTavix::BitBtnReporte(ui::Component*) {
+    struct CursorNormal {
+        ~CursorNormal() { ui::screen().setCursor(ui::crDefault); }
+    } cursor;
+    datos().frxTavix->ShowReport(true);
+}
 
 void TFrmNmTavix::KFInicialClick(ui::Component*) {
     const std::string& texto = KFInicial->textoFecha();

@@ -118,6 +118,12 @@ inherited FrmNmTavix: TFrmNmTavix
               'SUE_BASI'
               'PAI_EXTR')
           end
+          inherited BitBtnPrelimin: TBitBtn
+            OnClick = BitBtnReporte
+          end
+          inherited BitBtnImprimir: TBitBtn
+            OnClick = BitBtnReporte
+          end
           inherited BitBtnCancelar: TBitBtn
             TabOrder = 2
           end
@@ -414,6 +420,12 @@ inherited FrmNmTavix: TFrmNmTavix
   inherited DtsFrm: TDataSource
     DataSet = DtmNmTavix.QryNmContr
     OnDataChange = DtsFrmDataChange
+  end
+  inherited PresentacinPreliminar1: TMenuItem
+    OnClick = BitBtnReporte
+  end
+  inherited Imprimir1: TMenuItem
+    OnClick = BitBtnReporte
   end
   inherited PrepararPgina1: TMenuItem
     OnClick = PrepararPgina1Click

@@ -31,6 +31,7 @@ public:
     void cmbEmpresaChange(ui::Component* Sender);
     void DtsFrmDataChange(ui::Component* Sender, data::TField* Field);
     void PrepararPgina1Click(ui::Component* Sender);
+    void BitBtnReporte(ui::Component* Sender);
     void LxCmbCdgBancoChange(ui::Component* Sender);
     // The report parameters.
     void KFInicialClick(ui::Component* Sender);

@@ -76,6 +76,8 @@ protected:
         setenv("NUBERO_REGISTRY", (*folder_ / "registry.ini").c_str(), 1);
         setenv("NUBERO_DB", (*folder_ / "demo.db").c_str(), 1);
         setenv("NUBERO_CLAVE", password.c_str(), 1);
+        // The programs it runs draw text too: the leak checker leaves fontconfig's caches alone.
+        setenv("LSAN_OPTIONS", "suppressions=" NM_LSAN_SUPPRESSIONS, 1);
         const std::string command = std::string(NM_HOST_PROGRAM) + " --register-server " +
                                     NM_APPSERVER_LIBRARY + " " + arguments + " 2>&1";
         std::string output;
@@ -110,6 +112,33 @@ TEST_F(HostRun, loadsTheModuleSignsOnAndUnloads) {
     EXPECT_NE(out.find("La aplicación sigue abierta."), std::string::npos) << out;
     EXPECT_EQ(out.find("[mensaje]"), std::string::npos) << out;
     EXPECT_EQ(out.find("clave de prueba"), std::string::npos) << out;
+}
+
+TEST_F(HostRun, selectsTheEmployeesAndExportsOnePagePerContract) {
+    const fs::path pdf = *folder_ / "boletas.pdf";
+    int status = -1;
+    const std::string out = run(std::string(kSesion) +
+                                    "--param 5=DEMO --do \"type EdtFecInicial 01/12/2024\" "
+                                    "--do \"leave EdtFecInicial\" --do \"type EdtFecFinal 31/12/2024\" "
+                                    "--do \"leave EdtFecFinal\" --do \"click DBQbe1\" "
+                                    "--do \"show LblNroReg\" --do \"click BitBtnPrelimin\" --pdf " +
+                                    pdf.string(),
+                                "clave de prueba", &status);
+    EXPECT_EQ(status, 0) << out;
+    const auto at = out.find("LblNroReg: «Número de Registros : ");
+    ASSERT_NE(at, std::string::npos) << out;
+    const int employees = std::stoi(out.substr(at + std::string("LblNroReg: «Número de Registros : ").size()));
+    EXPECT_GT(employees, 0);
+    EXPECT_NE(out.find("[vista previa] Reporte Boleta ZELORIA: " + std::to_string(employees) + " páginas"),
+              std::string::npos) << out;
+    ASSERT_TRUE(fs::exists(pdf)) << out;
+    std::string info;
+    FILE* pipe = popen(("pdfinfo " + pdf.string()).c_str(), "r");
+    std::array<char, 4096> buffer;
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) info.append(buffer.data(), n);
+    pclose(pipe);
+    EXPECT_NE(info.find("Author:          FastReport"), std::string::npos) << info;
+    EXPECT_NE(info.find("Pages:           " + std::to_string(employees) + "\n"), std::string::npos) << info;
 }
 
 TEST_F(HostRun, refusalsReachTheTerminal) {
