@@ -1,6 +1,7 @@
 #include "framework/UPARAREP.h"
 
 #include <exception>
+#include <fstream>
 
 #include "framework/Recursos.h"
 #include "framework/SessionValues.h"
@@ -13,6 +14,7 @@
 #include "rtl/IniFile.h"
 #include "rtl/OleString.h"
 #include "rtl/Text.h"
+#include "rtl/Colors.h"
 #include "suite/FrmGnAcerc.h"
 #include "suite/KNavegador.h"
 #include "suite/KPQuery.h"
@@ -50,6 +52,42 @@ std::string caracterEn(const std::string& texto, int posicion) {
     return texto.substr(static_cast<std::size_t>(posicion) - 1, 1);
 }
 
+// Windows-1252 codes 0x80 to 0x9F; 0 where the code page has no character. The other codes
+// are the Latin-1 characters of the same number.
+constexpr char16_t kAnsiAltos[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// The text in the system's ANSI code page, Windows-1252 on the suite's computers; a character
+// without a code becomes '?', once for each character.
+std::string aAnsi(std::string_view utf8) {
+    const std::u16string texto = rtl::toUtf16(utf8);
+    std::string result;
+    result.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char16_t c = texto[i];
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            result += static_cast<char>(c);
+            continue;
+        }
+        char codigo = '?';
+        for (int j = 0; j < 32; ++j)
+            if (kAnsiAltos[j] == c) codigo = static_cast<char>(0x80 + j);
+        // A character outside the basic plane takes two units but gets one mark.
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < texto.size() && texto[i + 1] >= 0xDC00 &&
+            texto[i + 1] <= 0xDFFF)
+            ++i;
+        result += codigo;
+    }
+    return result;
+}
+
+struct CursorNormal {
+    ~CursorNormal() { ui::screen().setCursor(ui::crDefault); }
+};
+
 }  // namespace
 
 TfrmFormaReporte::TfrmFormaReporte() {
@@ -72,6 +110,13 @@ TfrmFormaReporte::TfrmFormaReporte() {
     publish("BitBtnCancelarClick", &TfrmFormaReporte::BitBtnCancelarClick);
     publish("BitBtnAyudaClick", &TfrmFormaReporte::BitBtnAyudaClick);
     publish("VlRptPreview", &TfrmFormaReporte::VlRptPreview);
+    publish("Texto1Click", &TfrmFormaReporte::Texto1Click);
+    publish("CustomColor", &TfrmFormaReporte::CustomColor);
+    publish("ColorFoco1Click", &TfrmFormaReporte::ColorFoco1Click);
+    publish("ColorFilaA1Click", &TfrmFormaReporte::ColorFilaA1Click);
+    publish("ColorFilaB1Click", &TfrmFormaReporte::ColorFilaB1Click);
+    publish("ColoresDefault1Click", &TfrmFormaReporte::ColoresDefault1Click);
+    publish("DesactivarColores1Click", &TfrmFormaReporte::DesactivarColores1Click);
 }
 
 TfrmFormaReporte::~TfrmFormaReporte() = default;
@@ -95,6 +140,17 @@ void TfrmFormaReporte::loaded() {
     pnlMotor = &get<ui::TPanel>("pnlMotor");
     InfoBde = &get<ui::TMenuItem>("InfoBde");
     Exportar1 = &get<ui::TMenuItem>("Exportar1");
+    Texto1 = &get<ui::TMenuItem>("Texto1");
+    Dbase1 = &get<ui::TMenuItem>("Dbase1");
+    Paradox1 = &get<ui::TMenuItem>("Paradox1");
+    PpMGrilla = &get<ui::TPopupMenu>("PpMGrilla");
+    ColorFoco1 = &get<ui::TMenuItem>("ColorFoco1");
+    DesactivarColores1 = &get<ui::TMenuItem>("DesactivarColores1");
+    ColoresDefault1 = &get<ui::TMenuItem>("ColoresDefault1");
+    ColorFilaA1 = &get<ui::TMenuItem>("ColorFilaA1");
+    ColorFilaB1 = &get<ui::TMenuItem>("ColorFilaB1");
+    Exportar = &get<ui::TSaveDialog>("Exportar");
+    ColorGrilla = &get<ui::TColorDialog>("ColorGrilla");
     captionHint_ = PnlHint->caption();
 }
 
@@ -599,6 +655,8 @@ void TfrmFormaReporte::ImgNuberoClick(ui::Component*) {
         }
     } final{*this};
     final.box = &ui::createRoot<suite::TFrmGnAcerc>(*this);
+    // The package's form variable names the box while it exists; its destructor clears it.
+    suite::FrmGnAcerc = final.box;
     final.box->PGn_Acercade(NotasNubero->tituloForma(), gStPrograma, gStFechaCliente,
                             gStVersionCliente, gStSvrDate, gStSvrVersion);
     final.box->ShowModal();
@@ -609,9 +667,7 @@ void TfrmFormaReporte::BitBtnCancelarClick(ui::Component*) { Close(); }
 void TfrmFormaReporte::BitBtnAyudaClick(ui::Component*) {
     const std::string clave = rtl::upperCase(rtl::copyChars(gStPrograma, 2, 2));
     const auto indice = os::mapSuitePath("c:\\Nubero\\Version\\help.ini");
-    struct CursorNormal {
-        ~CursorNormal() { ui::screen().setCursor(ui::crDefault); }
-    } cursor;
+    CursorNormal cursor;
     if (!std::filesystem::exists(indice)) {
         ui::MessageDlg("Archivo c:\\Nubero\\Version\\help.ini\rNo Existe en el Disco Duro!!",
                        ui::mtInformation, ui::MsgDlgButtons{ui::mbOK}, 0);
@@ -628,6 +684,123 @@ void TfrmFormaReporte::BitBtnAyudaClick(ui::Component*) {
     ui::application().setHelpFile(archivo);
     ui::Form* principal = ui::application().mainForm();
     ui::application().HelpContext(principal ? principal->helpContext() : 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grid export and colours
+
+void TfrmFormaReporte::ExportarGrilla(std::int16_t Kind, const std::string& FileName) {
+    if (Kind == 1) {
+        ExportarTexto(FileName);
+    } else if (Kind == 2) {
+        ui::screen().setCursor(ui::crHourGlass);
+        CursorNormal cursor;
+        auto* clientes = dynamic_cast<data::TClientDataSet*>(DtsFrm->dataSet());
+        if (!clientes) throw rtl::Exception("Invalid class typecast");
+        clientes->saveToFile(FileName, data::DataPacketFormat::XML);
+    }
+}
+
+void TfrmFormaReporte::ExportarTexto(const std::string& FileName) {
+    data::TDataSet* dataset = DtsFrm->dataSet();
+    if (!dataset) throw rtl::EDatabaseError(DtsFrm->name() + ": Missing DataSet property");
+
+    std::string texto;
+    ui::screen().setCursor(ui::crHourGlass);
+    dataset->disableControls();
+    data::TBookmark marca = dataset->bookmark();
+
+    // The lines built so far are saved and the dataset restored whatever fails; as in a
+    // finally block, an error of the saving replaces one of the walk.
+    std::exception_ptr error;
+    try {
+        dataset->first();
+        while (!dataset->eof()) {
+            std::string linea;
+            bool primero = true;
+            for (const data::TField* campo : dataset->fields()) {
+                if (!CampoExportable(*campo)) continue;
+                if (!primero) linea += '\t';
+                primero = false;
+                linea += campo->text();
+            }
+            texto += aAnsi(linea);
+            texto += "\r\n";
+            dataset->next();
+        }
+    } catch (...) {
+        error = std::current_exception();
+    }
+    try {
+        std::ofstream salida(FileName, std::ios::binary | std::ios::trunc);
+        if (salida) salida.write(texto.data(), static_cast<std::streamsize>(texto.size()));
+        if (salida) salida.close();
+        if (!salida) throw rtl::EFCreateError("Cannot create file \"" + FileName + "\"");
+    } catch (...) {
+        error = std::current_exception();
+    }
+    try {
+        dataset->gotoBookmark(marca);
+    } catch (...) {
+        if (!error) error = std::current_exception();
+    }
+    dataset->freeBookmark(marca);
+    dataset->enableControls();
+    ui::screen().setCursor(ui::crDefault);
+    if (error) std::rethrow_exception(error);
+}
+
+bool TfrmFormaReporte::CampoExportable(const data::TField& Field) const {
+    if (Field.fieldKind() == data::FieldKind::Calculated || Field.fieldKind() == data::FieldKind::Lookup)
+        return false;
+    if (gBoAuditoria) return true;
+    for (std::string_view auditoria : {"act_usua", "act_hora", "act_esta"}) {
+        const std::string nombre =
+            DBQbe1->camposMayusculas() ? rtl::upperCase(auditoria) : std::string(auditoria);
+        if (Field.fieldName() == nombre) return false;
+    }
+    return true;
+}
+
+void TfrmFormaReporte::Texto1Click(ui::Component*) {
+    Exportar->setDefaultExt("txt");
+    Exportar->setFilter("Texto|*.txt");
+    if (Exportar->Execute()) ExportarGrilla(1, Exportar->fileName());
+}
+
+void TfrmFormaReporte::ColorFoco1Click(ui::Component* Sender) { CustomColor(Sender); }
+void TfrmFormaReporte::ColorFilaA1Click(ui::Component* Sender) { CustomColor(Sender); }
+void TfrmFormaReporte::ColorFilaB1Click(ui::Component* Sender) { CustomColor(Sender); }
+
+void TfrmFormaReporte::CustomColor(ui::Component* Sender) {
+    char tipo = 0;
+    if (Sender == ColorFoco1)
+        tipo = 'F';
+    else if (Sender == ColorFilaA1)
+        tipo = 'A';
+    else if (Sender == ColorFilaB1)
+        tipo = 'B';
+    if (tipo == 0) return;  // no colour of the grid goes with another sender
+    if (!ColorGrilla->Execute()) return;
+    DBGFrm->EstablecerColores(false, tipo, rtl::Variant(static_cast<std::int32_t>(ColorGrilla->color())));
+    gBoColoresCambiados = true;
+}
+
+void TfrmFormaReporte::ColoresDefault1Click(ui::Component*) {
+    DBGFrm->EstablecerColores(false, 'G', rtl::Variant::null());
+    gBoColoresCambiados = true;
+}
+
+void TfrmFormaReporte::DesactivarColores1Click(ui::Component*) {
+    DBGFrm->EstablecerColores(true, 'G', rtl::Variant::null());
+    gBoColoresCambiados = true;
+}
+
+void TfrmFormaReporte::GuardarColoresGrilla() {
+    rtl::IniFile textos(os::mapSuitePath("c:\\Nubero\\Version\\textos.ini"));
+    textos.writeString("GRILLA", "ColorFilaA", rtl::colorToString(DBGFrm->colorFilaA()));
+    textos.writeString("GRILLA", "ColorFilaB", rtl::colorToString(DBGFrm->colorFilaB()));
+    textos.writeString("GRILLA", "ColorFoco", rtl::colorToString(DBGFrm->colorFoco()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -655,12 +828,8 @@ void TfrmFormaReporte::VlRptPreview(ui::Component* Sender) {
 void TfrmFormaReporte::FormClose(ui::Component*, ui::CloseAction&) {
     if (gBoColoresCambiados &&
         ui::MessageDlg("Desea Guardar La Nueva Configuración de Colores de La Grilla",
-                       ui::mtConfirmation, ui::MsgDlgButtons{ui::mbYes, ui::mbNo}, 0) == ui::mrYes) {
-        rtl::IniFile textos(os::mapSuitePath("c:\\Nubero\\Version\\textos.ini"));
-        textos.writeString("GRILLA", "ColorFilaA", rtl::colorToString(DBGFrm->colorFilaA()));
-        textos.writeString("GRILLA", "ColorFilaB", rtl::colorToString(DBGFrm->colorFilaB()));
-        textos.writeString("GRILLA", "ColorFoco", rtl::colorToString(DBGFrm->colorFoco()));
-    }
+                       ui::mtConfirmation, ui::MsgDlgButtons{ui::mbYes, ui::mbNo}, 0) == ui::mrYes)
+        GuardarColoresGrilla();
     try {
         rtl::Variant servidor = DCOMCnction->AppServer();
         rtl::Variant args[] = {rtl::Variant(gStPrograma)};

@@ -4,7 +4,8 @@
 // server, signs on, consumes the session hand-off, checks the block and the rights, lists the
 // user's companies, applies the session's date format and shows the connection in the menu bar
 // and the status panels. It also owns the company change, the application-wide error channel,
-// the closing notice and the size limits that the host sets.
+// the closing notice and the size limits that the host sets, and offers the export of its grid,
+// the grid's colour commands and the module's help.
 
 #include <cstdint>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "suite/LxCmbCodigo.h"
 #include "suite/LxDBQbe.h"
 #include "suite/NuberoDBgrid.h"
+#include "ui/Dialogs.h"
 #include "ui/ExtCtrls.h"
 #include "ui/Forms.h"
 #include "ui/Menus.h"
@@ -59,6 +61,14 @@ public:
     void BitBtnCancelarClick(ui::Component* Sender);
     void BitBtnAyudaClick(ui::Component* Sender);
     void VlRptPreview(ui::Component* Sender);
+    void Texto1Click(ui::Component* Sender);
+    void ColorFoco1Click(ui::Component* Sender);
+    void ColorFilaA1Click(ui::Component* Sender);
+    void ColorFilaB1Click(ui::Component* Sender);
+    void ColoresDefault1Click(ui::Component* Sender);
+    void DesactivarColores1Click(ui::Component* Sender);
+    // Chooses the grid colour that the sender names: ColorFoco1, ColorFilaA1 or ColorFilaB1.
+    void CustomColor(ui::Component* Sender);
 
     // Public methods.
     int ExecRemoteFunction(const std::string& FunctionName, const rtl::Variant& pDataIn,
@@ -67,6 +77,16 @@ public:
     void VlAsignarRptPreview(const std::vector<ui::Component*>& Modules);
     void CambiarAltura(int Alto);
     void CambiarTamano(int Alto, int Ancho);
+    // Kind 1 writes the grid's dataset as tab-separated text in Windows-1252, one line per
+    // record; kind 2 as the XML data packet of its client dataset; other kinds do nothing.
+    // A file that cannot be written raises rtl::EFCreateError naming it; the dataset is back
+    // on its record with its controls enabled either way.
+    void ExportarGrilla(std::int16_t Kind, const std::string& FileName);
+    // Whether a field goes into the text export: no calculated or lookup field, and the audit
+    // fields only in audit mode.
+    bool CampoExportable(const data::TField& Field) const;
+    // Writes the grid's three colours to section GRILLA of the texts file.
+    void GuardarColoresGrilla();
     bool TrazaActiva() const { return gBoTraza; }
     std::int16_t gSmCantHilos = 0;
 
@@ -109,6 +129,17 @@ public:
     ui::TPanel* pnlMotor = nullptr;
     ui::TMenuItem* InfoBde = nullptr;
     ui::TMenuItem* Exportar1 = nullptr;
+    ui::TMenuItem* Texto1 = nullptr;
+    ui::TMenuItem* Dbase1 = nullptr;
+    ui::TMenuItem* Paradox1 = nullptr;
+    ui::TPopupMenu* PpMGrilla = nullptr;
+    ui::TMenuItem* ColorFoco1 = nullptr;
+    ui::TMenuItem* DesactivarColores1 = nullptr;
+    ui::TMenuItem* ColoresDefault1 = nullptr;
+    ui::TMenuItem* ColorFilaA1 = nullptr;
+    ui::TMenuItem* ColorFilaB1 = nullptr;
+    ui::TSaveDialog* Exportar = nullptr;
+    ui::TColorDialog* ColorGrilla = nullptr;
 
     void loaded() override;
     void beforeDestruction() override;
@@ -116,6 +147,7 @@ public:
 private:
     // Reads and clears both marks of the session hand-off; true when either was present.
     bool ConsumirMarcasSesion();
+    void ExportarTexto(const std::string& FileName);
     // The fixed caption of the hint panel, as the definition gives it.
     std::string captionHint_;
 
