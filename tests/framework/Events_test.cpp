@@ -72,23 +72,15 @@ inherited FrmEventos: TFrmEventos
 end
 )";
 
-class TFrmEventos : public framework::TfrmFormaReporte {
+// The test form of the support header with more components; it starts up the same way.
+class TFrmEventos : public reportform::TFrmPrueba {
 public:
     NM_COMPONENT_CLASS(TFrmEventos)
-    TFrmEventos() { publish("FormCreate", &TFrmEventos::FormCreate); }
     static std::vector<std::string_view> definitions() {
         auto list = framework::TfrmFormaReporte::definitions();
         list.push_back(kDefinicionEventos);
         return list;
     }
-    void FormCreate(ui::Component* Sender) {
-        framework::gStPrograma = "KNmTavix";
-        auto& qry = get<data::SClientDataSet>("QryPrueba");
-        DtsFrm->setDataSet(&qry);
-        DBQbe1->SetDataset(&qry);
-        framework::TfrmFormaReporte::FormCreate(Sender);
-    }
-    data::SClientDataSet& qry() { return get<data::SClientDataSet>("QryPrueba"); }
 };
 const ui::ClassRegistrar<TFrmEventos> kRegistrar("TFrmEventos");
 
