@@ -1,5 +1,7 @@
 #include "payslip/CNmTavix.h"
 
+#include <algorithm>
+
 #include "framework/SessionValues.h"
 #include "payslip/DNmTavix.h"
 #include "payslip/UNmRMenu.h"
@@ -34,6 +36,17 @@ void liberar(ui::Ref<T>& referencia) {
             delete objeto;
     }
     referencia = nullptr;
+}
+
+// The host sends decimal numbers only; the platform's conversion would also read "$1F4" as
+// hexadecimal, so the digits are checked first.
+bool enteroDecimal(std::string_view texto, std::int32_t& valor) {
+    std::string_view digitos = texto;
+    if (!digitos.empty() && (digitos.front() == '-' || digitos.front() == '+')) digitos.remove_prefix(1);
+    if (digitos.empty() ||
+        !std::all_of(digitos.begin(), digitos.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    return rtl::tryStrToInt(texto, valor);
 }
 
 }  // namespace
@@ -120,7 +133,7 @@ void CambiarTamano(int alto, int ancho) {
 
 void CambiarTamanoTexto(std::string_view alto, std::string_view ancho) {
     std::int32_t a = 0, b = 0;
-    if (!rtl::tryStrToInt(alto, a) || !rtl::tryStrToInt(ancho, b)) return;
+    if (!enteroDecimal(alto, a) || !enteroDecimal(ancho, b)) return;
     CambiarTamano(a, b);
 }
 

@@ -95,6 +95,11 @@ TEST_F(ModuloTest, loadSignsOnListsTheCompaniesAndUnloadFreesEverything) {
         const std::string& item = forma.LxCmbCdgBanco->items()[i];
         EXPECT_TRUE(item.rfind("BAN-", 0) == 0 || item.rfind("COR-", 0) == 0) << item;
     }
+    // Choosing a bank shows its code, taken from the parallel code list.
+    ASSERT_GT(forma.LxCmbCdgBanco->items().Count(), 1);
+    ui::Automation(forma).pick("LxCmbCdgBanco", 1);
+    EXPECT_EQ(forma.EdtBanco->text(), forma.LxCmbCdgBanco->codigos()[1]);
+    EXPECT_NE(forma.EdtBanco->text(), "0");
     EXPECT_TRUE(payslip::DtmNmTavix->QryGnEmpre->active());
     EXPECT_TRUE(payslip::DtmNmTavix->QryNmContr->active());
     EXPECT_TRUE(payslip::DtmNmTavix->QryNmContr->isEmpty());
@@ -108,6 +113,10 @@ TEST_F(ModuloTest, loadSignsOnListsTheCompaniesAndUnloadFreesEverything) {
     EXPECT_EQ(forma.constraints().maxWidth(), 798);
     payslip::CambiarTamanoTexto("500", "ancho");
     EXPECT_EQ(forma.constraints().maxHeight(), 582);
+    // Hexadecimal texts are not decimal integers: neither limit changes.
+    payslip::CambiarTamanoTexto("$1F4", "$320");
+    EXPECT_EQ(forma.constraints().maxHeight(), 582);
+    EXPECT_EQ(forma.constraints().maxWidth(), 798);
 
     payslip::ZebUnLoad();
     EXPECT_FALSE(payslip::DtmNmTavix || payslip::FrmNmTavix || payslip::FrmMenu ||
