@@ -40,16 +40,16 @@ constexpr rtl::Color kColorMssql = 0x00FF0000;
 constexpr rtl::Color kColorPostgres = 0x00008000;
 constexpr rtl::Color kColorTraza = 0x0006FFFF;
 
-// The 1-based position of a character in a text, 0 when absent.
-std::int16_t posicion(char letra, const std::string& texto) {
-    auto at = texto.find(letra);
-    return at == std::string::npos ? 0 : static_cast<std::int16_t>(at + 1);
+// The 1-based character position of a letter in a text, 0 when absent. Positions count
+// characters, so a rights string with accented letters keeps its layout.
+std::int16_t posicion(std::string_view letra, const std::string& texto) {
+    return static_cast<std::int16_t>(rtl::pos(letra, texto));
 }
 
-// The one character at a 1-based position, empty when the text is shorter.
+// The one character at a 1-based character position, empty when the text is shorter.
 std::string caracterEn(const std::string& texto, int posicion) {
-    if (posicion < 1 || static_cast<std::size_t>(posicion) > texto.size()) return {};
-    return texto.substr(static_cast<std::size_t>(posicion) - 1, 1);
+    if (posicion < 1) return {};
+    return rtl::copyChars(texto, static_cast<std::size_t>(posicion), 1);
 }
 
 // Windows-1252 codes 0x80 to 0x9F; 0 where the code page has no character. The other codes
@@ -267,11 +267,11 @@ void TfrmFormaReporte::PrepararConexion() {
     if (!gStLogin2Carga.empty()) gStLogin2 = gStLogin2Carga;
 
     if (!gStDerechos.empty()) {
-        gSmPosTipo = posicion('C', gStDerechos);
-        if (gSmPosTipo == 0) gSmPosTipo = posicion('D', gStDerechos);
-        if (gSmPosTipo == 0) gSmPosTipo = posicion('A', gStDerechos);
+        gSmPosTipo = posicion("C", gStDerechos);
+        if (gSmPosTipo == 0) gSmPosTipo = posicion("D", gStDerechos);
+        if (gSmPosTipo == 0) gSmPosTipo = posicion("A", gStDerechos);
         if (gSmPosTipo == 0) throw rtl::Exception("Tipo de Usuario Invalido");
-        gStEmpresa = gStDerechos.substr(0, static_cast<std::size_t>(gSmPosTipo) - 1);
+        gStEmpresa = rtl::leftChars(gStDerechos, static_cast<std::size_t>(gSmPosTipo) - 1);
         gStEmpresaInicial = gStEmpresa;
         gStTipoUsuario = caracterEn(gStDerechos, gSmPosTipo);
     }

@@ -360,7 +360,10 @@ INSTANTIATE_TEST_SUITE_P(FormaReporte, AccesoPrograma,
                                            CasoAcceso{"2C", "2D0000N", true, false},
                                            CasoAcceso{"2D", "2C0000N", false, false},
                                            CasoAcceso{"2D", "2X0000S", false, false},
-                                           CasoAcceso{"2D", "2", false, false}));
+                                           CasoAcceso{"2D", "2", false, false},
+                                           // Positions count characters, not bytes.
+                                           CasoAcceso{"2C", "2C\u00f1\u00f1\u00f1\u00f1S", true, false},
+                                           CasoAcceso{"2C", "\u00d1C0000S", true, false}));
 
 // ---------------------------------------------------------------------------------------------
 // Company change
