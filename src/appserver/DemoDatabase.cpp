@@ -377,6 +377,7 @@ struct Contract {
     std::vector<Period> absences;  // vacations and subsidies
     int staffPost = 0;
     bool bonusEveryMonth = false;
+    bool accountChange = false;  // the pay account changes inside the period
 
     bool active() const { return end == 0; }
     bool trainee() const { return std::string(position->staffType) == "PRA"; }
@@ -543,9 +544,12 @@ void Generator::makePeople() {
         e.surnames = rng_.pick(kSurnames) + " " + rng_.pick(kSurnames);
         int nationality = rng_.between(1, 100);
         e.nationality = nationality <= 84 ? 'C' : nationality <= 94 ? 'E' : nationality <= 97 ? 'N' : 'D';
+        if (localIndex == 1) e.nationality = 'E';
         if (e.nationality == 'E') {
             e.document = 'E';
             e.country = kCountries[1 + rng_.below(kCountries.size() - 1)].code;
+            // Spain's nationality text has an accented capital, which the slip keeps as it is.
+            if (localIndex == 1) e.country = 724;
         }
         // A national identity card has eight digits, a foreigner's card nine.
         do {
@@ -559,15 +563,21 @@ void Generator::makePeople() {
         employees_.push_back(e);
 
         // The first employee of each company always has an ended contract beside the current one.
-        int count = options_.contractsPerEmployee + (rng_.chance(16) || localIndex == 0 ? 1 : 0);
+        // The next three take fixed roles on a contract that runs through the whole period, so
+        // they get no extra one.
+        const bool extra = rng_.chance(16);
+        const bool fixedRole = localIndex >= 1 && localIndex <= 3;
+        int count = options_.contractsPerEmployee + ((extra && !fixedRole) || localIndex == 0 ? 1 : 0);
         makeContracts(employees_.back(), count, localIndex);
     }
 }
 
 // The first employees of each company take fixed roles, so that even a small database has
-// every pay form, every payroll type, a vacation across a month's end and a maternity leave:
-// 1 sells (extranómina) and is paid by cheque, 2 is a worker paid in cash with a vacation in
-// the last month, 3 is on maternity leave.
+// every pay form, every payroll type, a foreign employee, a vacation inside a month and one
+// across a month's end, a sickness subsidy, a maternity leave and a change of pay account:
+// 1 is a foreigner who sells (extranómina), is paid by cheque and takes a vacation inside the
+// last month; 2 is a worker paid in cash, off sick in the last month and on vacation across
+// its end; 3 is on maternity leave and changes bank in the period.
 void Generator::makeContracts(const Employee& employee, int count, int localIndex) {
     const int months = static_cast<int>(months_.size());
     DateTime start = employee.hired;
@@ -604,6 +614,9 @@ void Generator::makeContracts(const Employee& employee, int count, int localInde
             c.bonusEveryMonth = true;
         } else if (newest && localIndex == 2) {
             c.position = &kPositions[9];
+        } else if (localIndex == 3 && std::string(c.position->staffType) == "PRA") {
+            // Trainees take no leave: the maternity role needs a post of the payroll.
+            c.position = &kPositions[6];
         } else if (!newest && localIndex == 0 && std::string(c.position->staffType) == "PRA") {
             c.position = &kPositions[6];
         }
@@ -625,6 +638,10 @@ void Generator::makeContracts(const Employee& employee, int count, int localInde
         c.payForm = payForm <= 80 ? 'G' : payForm <= 92 ? 'C' : 'A';
         if (newest && localIndex == 1) c.payForm = 'C';
         if (newest && localIndex == 2) c.payForm = 'A';
+        if (newest && localIndex == 3) {
+            c.payForm = 'G';
+            c.accountChange = true;
+        }
 
         double salary = c.position->salaryLow == c.position->salaryHigh
                             ? c.position->salaryLow
@@ -664,11 +681,19 @@ void Generator::makeContracts(const Employee& employee, int count, int localInde
                 DateTime from = s.first + rng_.between(2, 15);
                 c.absences.push_back({from, from + rng_.between(2, 9), kSicknessConcept});
             }
+            // The fixed roles' absences replace the drawn ones, so that none overlaps them.
+            const Month& lastMonth = months_.back();
+            const bool fixedAbsences = newest && (localIndex == 1 || localIndex == 2);
+            if (newest && localIndex == 1) {
+                c.absences.clear();
+                c.absences.push_back({lastMonth.last - 10, lastMonth.last - 3, kVacationConcept});
+            }
             if (newest && localIndex == 2) {
-                const Month& lastMonth = months_.back();
+                c.absences.clear();
+                c.absences.push_back({lastMonth.first + 2, lastMonth.first + 6, kSicknessConcept});
                 c.absences.push_back({lastMonth.first + 19, lastMonth.first + 19 + 14, kVacationConcept});
             }
-            if (employee.sex == 'F' && (rng_.chance(6) || (newest && localIndex == 3)))
+            if (employee.sex == 'F' && ((rng_.chance(6) && !fixedAbsences) || (newest && localIndex == 3)))
                 c.absences.push_back({months_.front().first + 9, months_.front().first + 9 + 97, kMaternityConcept});
         }
         contracts_.push_back(std::move(c));
@@ -749,7 +774,7 @@ void Generator::writePeople() {
             std::string account = digits(3) + "-" + digits(8) + "-" + digits(1) + "-" + digits(2);
             std::string interbank = "00" + digits(18);
             const char* kind = rng_.chance(85) ? "AHORROS" : "CORRIENTE";
-            if (rng_.chance(15)) {
+            if (rng_.chance(15) || c.accountChange) {
                 DateTime change = months_[rng_.below(months_.size())].first + rng_.between(0, 20);
                 int oldBank = rng_.pick(kBanks);
                 accounts.row({num(c.company), real(c.employee), str(c.number), num(oldBank), num(0),

@@ -61,6 +61,51 @@ TEST(DemoDatabase, holdsEveryPayrollTypePayFormAndCatalogue) {
     for (const auto& [sql, expected] : checks) EXPECT_EQ(testing::count(file, sql), expected) << sql;
 }
 
+// Every path of the slip has data in each company, whatever the seed, even with few
+// employees and a single month.
+TEST(DemoDatabase, everyCompanyHasEachCaseOfTheSlip) {
+    testing::TempFolder folder;
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u})
+        for (int months : {1, 3}) {
+            DemoOptions options = small(seed);
+            options.employees = 12;
+            options.months = months;
+            const auto file = folder / ("demo" + std::to_string(seed) + "-" + std::to_string(months) + ".db");
+            const DemoSummary summary = writeDemoDatabase(file, options);
+            const std::string first = std::to_string(static_cast<long long>(summary.firstDay));
+            const std::string last = std::to_string(static_cast<long long>(summary.lastDay));
+            auto month = [](const char* column) {
+                return std::string("substr(date(") + column + " + 2415018.5), 1, 7)";
+            };
+            for (int company : {1, 2}) {
+                const std::string e = std::to_string(company);
+                const std::string vacations = "SELECT COUNT(*) FROM NM_DIASN D JOIN NM_PARCO P ON P.COD_EMPR = D.COD_EMPR"
+                                              " AND P.COD_VACT = D.COD_CONC WHERE D.COD_EMPR = " + e +
+                                              " AND D.FEC_DESD BETWEEN " + first + " AND " + last;
+                const std::pair<const char*, std::string> cases[] = {
+                    {"foreign employee",
+                     "SELECT COUNT(*) FROM BI_EMPLE WHERE COD_EMPR = " + e + " AND NAC_IONA = 'E' AND PAI_EXTR IS NOT NULL"},
+                    {"vacation inside a month",
+                     vacations + " AND D.FEC_HAST <= " + last + " AND " + month("D.FEC_DESD") + " = " + month("D.FEC_HAST")},
+                    {"vacation across a month's end", vacations + " AND " + month("D.FEC_DESD") + " <> " + month("D.FEC_HAST")},
+                    {"subsidy", "SELECT COUNT(*) FROM NM_ACUMU WHERE COD_EMPR = " + e +
+                                    " AND COD_CONC IN (SELECT CON_SUEL FROM NM_PAINC WHERE COD_EMPR = " + e +
+                                    " AND TIP_INCA <> 'LMA')"},
+                    {"maternity leave", "SELECT COUNT(*) FROM NM_ACUMU WHERE COD_EMPR = " + e +
+                                            " AND COD_CONC IN (SELECT COD_CONC FROM NM_PAINC WHERE COD_EMPR = " + e +
+                                            " AND TIP_INCA = 'LMA')"},
+                    {"second contract", "SELECT COUNT(*) FROM (SELECT COD_EMPL FROM NM_CONTR WHERE COD_EMPR = " + e +
+                                            " GROUP BY COD_EMPL HAVING COUNT(*) > 1)"},
+                    {"account change", "SELECT COUNT(*) FROM NM_HCUEN WHERE COD_EMPR = " + e + " AND FEC_FINA BETWEEN " +
+                                           first + " AND " + last},
+                };
+                for (const auto& [what, sql] : cases)
+                    EXPECT_GT(testing::count(file, sql), 0) << what << ", company " << company << ", seed " << seed
+                                                            << ", " << months << " months";
+            }
+        }
+}
+
 TEST(DemoDatabase, refusesToOverwriteAndChecksItsOptions) {
     testing::TempFolder folder;
     const auto file = folder / "demo.db";
