@@ -84,10 +84,6 @@ std::string aAnsi(std::string_view utf8) {
     return result;
 }
 
-struct CursorNormal {
-    ~CursorNormal() { ui::screen().setCursor(ui::crDefault); }
-};
-
 }  // namespace
 
 TfrmFormaReporte::TfrmFormaReporte() {
@@ -511,9 +507,7 @@ void TfrmFormaReporte::ApplicationEventsModalEnd(ui::Component*) {
 }
 
 void TfrmFormaReporte::AppException(ui::Component*, rtl::Exception* E) {
-    struct CursorNormal {
-        ~CursorNormal() { ui::screen().setCursor(ui::crDefault); }
-    } cursor;
+    ui::DefaultCursorOnExit cursor;
 
     if (!gHZebError) gHZebError = os::Library::load("ZebError.dll");
     if (!gHZebError)
@@ -667,7 +661,7 @@ void TfrmFormaReporte::BitBtnCancelarClick(ui::Component*) { Close(); }
 void TfrmFormaReporte::BitBtnAyudaClick(ui::Component*) {
     const std::string clave = rtl::upperCase(rtl::copyChars(gStPrograma, 2, 2));
     const auto indice = os::mapSuitePath("c:\\Nubero\\Version\\help.ini");
-    CursorNormal cursor;
+    ui::DefaultCursorOnExit cursor;
     if (!std::filesystem::exists(indice)) {
         ui::MessageDlg("Archivo c:\\Nubero\\Version\\help.ini\rNo Existe en el Disco Duro!!",
                        ui::mtInformation, ui::MsgDlgButtons{ui::mbOK}, 0);
@@ -694,7 +688,7 @@ void TfrmFormaReporte::ExportarGrilla(std::int16_t Kind, const std::string& File
         ExportarTexto(FileName);
     } else if (Kind == 2) {
         ui::screen().setCursor(ui::crHourGlass);
-        CursorNormal cursor;
+        ui::DefaultCursorOnExit cursor;
         auto* clientes = dynamic_cast<data::TClientDataSet*>(DtsFrm->dataSet());
         if (!clientes) throw rtl::Exception("Invalid class typecast");
         clientes->saveToFile(FileName, data::DataPacketFormat::XML);

@@ -178,9 +178,7 @@ void TFrmNmTavix::PrepararPgina1Click(ui::Component*) {}
 
 // All four report commands show the preview; printing and export are done from there.
 void TFrmNmTavix::BitBtnReporte(ui::Component*) {
-    struct CursorNormal {
-        ~CursorNormal() { ui::screen().setCursor(ui::crDefault); }
-    } cursor;
+    ui::DefaultCursorOnExit cursor;
     datos().frxTavix->ShowReport(true);
 }
 

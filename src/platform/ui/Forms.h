@@ -277,6 +277,16 @@ private:
 
 Screen& screen();
 
+// Sets the screen cursor back to the default arrow when it goes out of scope, also when an
+// exception leaves the scope.
+class DefaultCursorOnExit {
+public:
+    DefaultCursorOnExit() = default;
+    ~DefaultCursorOnExit() { screen().setCursor(crDefault); }
+    DefaultCursorOnExit(const DefaultCursorOnExit&) = delete;
+    DefaultCursorOnExit& operator=(const DefaultCursorOnExit&) = delete;
+};
+
 // The platform's window calls on a handle. SW_RESTORE shows a form in its normal state,
 // SW_MINIMIZE and SW_MAXIMIZE change its state, SW_HIDE hides it; SetFocus gives the window the
 // keyboard focus. A handle of no window does nothing and gives false.
