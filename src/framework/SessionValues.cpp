@@ -44,4 +44,12 @@ void LiberarSesion() {
     gHAdmonTareas = 0;
 }
 
+namespace {
+// The unit's finalization: the texts are released when the library leaves the process.
+// Defined after them, so that it runs while they still exist.
+struct Finalizacion {
+    ~Finalizacion() { LiberarSesion(); }
+} const kFinalizacion;
+}  // namespace
+
 }  // namespace framework

@@ -1,7 +1,10 @@
 #include "framework/UPARAREP.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <fstream>
+#include <limits>
 
 #include "framework/Recursos.h"
 #include "framework/SessionValues.h"
@@ -115,7 +118,21 @@ TfrmFormaReporte::TfrmFormaReporte() {
     publish("DesactivarColores1Click", &TfrmFormaReporte::DesactivarColores1Click);
 }
 
-TfrmFormaReporte::~TfrmFormaReporte() = default;
+namespace {
+// The form whose handlers the application object holds, if any.
+TfrmFormaReporte* gFormaEventos = nullptr;
+}  // namespace
+
+TfrmFormaReporte::~TfrmFormaReporte() {
+    // The application keeps no handler of a form that is gone. This runs for a form freed
+    // half-made as well, whose creation failed after the start-up installed the handlers.
+    if (gFormaEventos == this) {
+        ui::Application& app = ui::application();
+        app.OnException = nullptr;
+        app.OnHint = nullptr;
+        gFormaEventos = nullptr;
+    }
+}
 
 std::vector<std::string_view> TfrmFormaReporte::definitions() { return {kDefinicionUPARAREP}; }
 
@@ -148,16 +165,6 @@ void TfrmFormaReporte::loaded() {
     Exportar = &get<ui::TSaveDialog>("Exportar");
     ColorGrilla = &get<ui::TColorDialog>("ColorGrilla");
     captionHint_ = PnlHint->caption();
-}
-
-void TfrmFormaReporte::beforeDestruction() {
-    // The application keeps no handler of a form that is gone.
-    ui::Application& app = ui::application();
-    if (app.OnException || app.OnHint) {
-        app.OnException = nullptr;
-        app.OnHint = nullptr;
-    }
-    suite::TFrmCliAncestro::beforeDestruction();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -468,6 +475,7 @@ void TfrmFormaReporte::InstalarEventosAplicacion() {
     ui::Application& app = ui::application();
     app.OnHint = [this](ui::Component* s) { MostrarAyuda(s); };
     app.OnException = [this](ui::Component* s, rtl::Exception* e) { AppException(s, e); };
+    gFormaEventos = this;
 }
 
 void TfrmFormaReporte::MostrarAyuda(ui::Component*) {
@@ -833,11 +841,20 @@ void TfrmFormaReporte::FormClose(ui::Component*, ui::CloseAction&) {
     }
 }
 
-void TfrmFormaReporte::CambiarAltura(int Alto) { constraints().setMaxHeight(Alto - 18); }
+namespace {
+// The host's size less the frame; a size so small that the difference has no integer stays at
+// the smallest one, which reads as no limit like every limit of zero or below.
+int limiteTamano(int tamano, int marco) {
+    return static_cast<int>(std::max<std::int64_t>(std::numeric_limits<int>::min(),
+                                                   std::int64_t{tamano} - marco));
+}
+}  // namespace
+
+void TfrmFormaReporte::CambiarAltura(int Alto) { constraints().setMaxHeight(limiteTamano(Alto, 18)); }
 
 void TfrmFormaReporte::CambiarTamano(int Alto, int Ancho) {
-    constraints().setMaxHeight(Alto - 18);
-    constraints().setMaxWidth(Ancho - 2);
+    constraints().setMaxHeight(limiteTamano(Alto, 18));
+    constraints().setMaxWidth(limiteTamano(Ancho, 2));
 }
 
 int TfrmFormaReporte::ExecRemoteFunction(const std::string& FunctionName,

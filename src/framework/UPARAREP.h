@@ -142,7 +142,6 @@ public:
     ui::TColorDialog* ColorGrilla = nullptr;
 
     void loaded() override;
-    void beforeDestruction() override;
 
 private:
     // Reads and clears both marks of the session hand-off; true when either was present.

@@ -36,6 +36,11 @@ Options:
 
 The second sign-on value (load parameter 6) is read from the environment variable
 NUBERO_CLAVE; it is never taken from the command line or a profile.
+
+Exit status: 0 when all went well; 1 when the module gave no window or a file could not be
+written; 2 for a bad command line; 3 when an action could not be performed; 4 when the module
+reported an error or refused the session; 5 when --pdf or --png was given and no preview
+opened. Only a run that ends with 0 leaves the --pdf and --png files.
 )";
 
 std::string need(int& i, int argc, char** argv) {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/Dialogs.h"
@@ -14,9 +15,12 @@ namespace host {
 class TerminalDialogs : public ui::DialogService {
 public:
     // A report preview that opens is exported to `pdf` (and its first page to `png`) when they
-    // are given, as a user would from the preview's buttons, and then closed.
+    // are given, as a user would from the preview's buttons, and then closed. The files are
+    // written beside their names and take them only through keepExports, so that a run that
+    // failed leaves no output; a preview that opens after an error was shown exports nothing.
     TerminalDialogs(std::ostream& out, const std::vector<int>& answers, std::string pdf = {},
                     std::string png = {});
+    ~TerminalDialogs() override;
 
     int MessageBox(const std::string& text, const std::string& caption, int flags) override;
     ui::ModalResult MessageDlg(const std::string& text, const std::string& caption,
@@ -25,8 +29,21 @@ public:
     void ShowMessage(const std::string& text, const std::string& caption) override;
     void ShowModal(ui::Form& form) override;
 
+    // Whether the module showed an error: a message box with the error icon (the error
+    // library's and the application's own reports) or an error dialog.
+    bool errorShown() const { return errorShown_; }
+    bool previewOpened() const { return previewOpened_; }
+    // Gives the exported files their names and says so; without `keep` they are removed.
+    // False when a file could not take its name.
+    bool keepExports(bool keep);
+
 private:
     void print(const std::string& kind, const std::string& caption, const std::string& text);
+    void discardExports();
+    bool errorShown_ = false;
+    bool previewOpened_ = false;
+    // Written files waiting for their names: the temporary file and the name it takes.
+    std::vector<std::pair<std::string, std::string>> pending_;
     std::ostream& out_;
     std::deque<int> answers_;
     std::string pdf_;

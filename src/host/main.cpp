@@ -99,6 +99,14 @@ int run(const host::HostOptions& options) {
     std::cout << (ui::application().Terminated() ? "La aplicación pidió terminar.\n"
                                                  : "La aplicación sigue abierta.\n");
     unload();
+    // A run in which the module reported an error or refused the session, or in which the
+    // asked-for preview never opened, fails and leaves no export behind.
+    if (status == 0 && (dialogs.errorShown() || ui::application().Terminated())) status = 4;
+    if (status == 0 && (!options.pdf.empty() || !options.png.empty()) && !dialogs.previewOpened()) {
+        std::cout << "No se abrió la vista previa: no hay nada que exportar.\n";
+        status = 5;
+    }
+    if (!dialogs.keepExports(status == 0)) status = 1;
     return status;
 }
 

@@ -52,25 +52,32 @@ bool enteroDecimal(std::string_view texto, std::int32_t& valor) {
 }  // namespace
 
 std::string SepararFiltro(std::string_view filtro) {
-    std::string resto = rtl::trim(filtro);
+    // The rest of the text is a view that moves forward, so that a long condition is cut in
+    // one pass.
+    const std::string texto = rtl::trim(filtro);
+    std::string_view resto = texto;
+    auto saltarBlancos = [&resto] {
+        while (!resto.empty() && static_cast<unsigned char>(resto.front()) <= ' ') resto.remove_prefix(1);
+    };
     while (!resto.empty()) {
         std::string item;
         std::size_t fin;
         if (resto.front() == '"') {
             // A phrase runs to the next double quote, or to the end when there is none.
             std::size_t cierre = resto.find('"', 1);
-            item = resto.substr(1, cierre == std::string::npos ? std::string::npos : cierre - 1);
-            fin = cierre == std::string::npos ? resto.size() : cierre + 1;
+            item = resto.substr(1, cierre == std::string_view::npos ? std::string_view::npos : cierre - 1);
+            fin = cierre == std::string_view::npos ? resto.size() : cierre + 1;
         } else {
             fin = resto.find(' ');
-            if (fin == std::string::npos) fin = resto.size();
+            if (fin == std::string_view::npos) fin = resto.size();
             item = resto.substr(0, fin);
             // Double quotes are never part of an item.
             std::erase(item, '"');
         }
         item = rtl::trim(item);
         if (rtl::startsWith(rtl::upperCase(item), "AND")) return item;
-        resto = rtl::trim(std::string_view(resto).substr(fin));
+        resto.remove_prefix(fin);
+        saltarBlancos();
     }
     return {};
 }

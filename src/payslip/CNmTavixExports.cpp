@@ -4,10 +4,8 @@
 // wide text pointers are NUL-terminated UTF-16; a null pointer is the empty text.
 
 #include <cstdint>
-#include <exception>
 
 #include "payslip/CNmTavix.h"
-#include "rtl/Exceptions.h"
 #include "rtl/OleString.h"
 #include "rtl/Text.h"
 #include "ui/Application.h"
@@ -22,23 +20,17 @@ constexpr char16_t kNombreNetW[] = u"KNmTavixBD.KNmTavix";
 constexpr char16_t kTokenNetW[] = u"7a51e8b36f04c2d9";
 
 // A failure must not cross the C boundary: the load entry reports it through the application's
-// error handling and returns no handle.
+// error handling, which tells the classes apart as it does for every other error, and returns
+// no handle.
 template <class Fn>
 payslip::WindowHandle guardedLoad(Fn&& load) {
     try {
         return load();
-    } catch (rtl::Exception& e) {
-        try {
-            ui::application().handleException(&e);
-        } catch (...) {
-        }
-    } catch (const std::exception& e) {
-        rtl::Exception wrapped(e.what());
-        try {
-            ui::application().handleException(&wrapped);
-        } catch (...) {
-        }
     } catch (...) {
+        try {
+            ui::application().HandleException(&ui::application());
+        } catch (...) {
+        }
     }
     return 0;
 }

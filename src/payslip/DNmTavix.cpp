@@ -465,4 +465,14 @@ void LiberarEstadoDatos() {
     std::string().swap(gStSqlIngresos);
 }
 
+namespace {
+// The unit's finalization, when the library leaves the process; defined after the texts, so
+// that it runs while they still exist. The table of the variables is made here first, so that
+// it outlives the finalization as well.
+struct Finalizacion {
+    Finalizacion() { variables(); }
+    ~Finalizacion() { LiberarEstadoDatos(); }
+} const kFinalizacion;
+}  // namespace
+
 }  // namespace payslip

@@ -333,4 +333,12 @@ void LiberarEstadoFormulario() {
         std::string().swap(*text);
 }
 
+namespace {
+// The unit's finalization, when the library leaves the process; defined after the texts, so
+// that it runs while they still exist.
+struct Finalizacion {
+    ~Finalizacion() { LiberarEstadoFormulario(); }
+} const kFinalizacion;
+}  // namespace
+
 }  // namespace payslip

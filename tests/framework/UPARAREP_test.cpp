@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -472,7 +473,12 @@ TEST_F(FormaReporte, theHostsSizeLimitsLeaveRoomForTheFrame) {
         int maxAlto;
         int maxAncho;
     };
-    const Caso casos[] = {{600, 800, 582, 798}, {500, 0, 482, 798}, {18, 2, 0, 0}, {600, 0, 582, 0}};
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const Caso casos[] = {{600, 800, 582, 798}, {500, 0, 482, 798}, {18, 2, 0, 0}, {600, 0, 582, 0},
+                          // Extreme sizes: the limits saturate instead of overflowing.
+                          {kMax, kMin, kMax - 18, kMin}, {kMin, kMax, kMin, kMax - 2},
+                          {kMin + 17, kMin + 1, kMin, kMin}};
     for (const Caso& c : casos) {
         if (c.ancho)
             form.CambiarTamano(c.alto, c.ancho);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -91,6 +94,29 @@ TEST_F(ModuleExports, nullParametersAreEmptyTextsAndAFailedStartUpStillGivesAWin
     EXPECT_EQ(ui::Form::fromHandle(window)->constraints().maxHeight(), 582);
     entry<Void>("ZebUnLoadDll")();
     EXPECT_EQ(ui::Form::fromHandle(window), nullptr);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(ModuleExports, theLibraryLeavesTheProcessAfterAnUnloadAndCanBeLoadedAgain) {
+    // The units' finalizations release the module's texts while the library is unloaded; a
+    // fresh copy starts again from nothing.
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("nmtavix-exports-reload-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    setenv("NUBERO_REGISTRY", (folder / "registry.ini").c_str(), 1);
+    ui::RecordingDialogs dialogs;
+    for (int vez = 0; vez < 2; ++vez) {
+        const std::uintptr_t window = entry<LoadW>("ZebLoadDllW")(
+            nullptr, u"LOCAL", u"L0", u"servidor", u"DEMO", nullptr, u"1C0000S", u"x \"AND y\"",
+            u"1.0;27/12/2026");
+        EXPECT_NE(window, 0u);
+        entry<Void>("ZebUnLoadDll")();
+        ui::application().reset();
+        module.reset();
+        EXPECT_EQ(dlopen(NM_MODULE_LIBRARY, RTLD_NOW | RTLD_NOLOAD), nullptr) << vez;
+        module = os::Library::loadFile(NM_MODULE_LIBRARY);
+        ASSERT_TRUE(module);
+    }
     std::filesystem::remove_all(folder);
 }
 

@@ -158,11 +158,50 @@ TEST_F(HostRun, refusalsReachTheTerminal) {
         {"--param 5=SOLOMENU", "clave de prueba",
          "No ha ejecutado el programa a través del Menú NUBERO HCM", "La aplicación sigue abierta."},
     };
+    const fs::path pdf = *folder_ / "rechazo.pdf";
     for (const auto& c : cases) {
-        const std::string out = run(std::string(kSesion) + c.arguments, c.password);
+        // The user goes on to the preview, which must not be exported after a refusal.
+        int status = 0;
+        const std::string out = run(std::string(kSesion) + c.arguments +
+                                        " --do \"click BitBtnPrelimin\" --pdf " + pdf.string(),
+                                    c.password, &status);
         EXPECT_NE(out.find(c.seen), std::string::npos) << c.arguments << "\n" << out;
         EXPECT_NE(out.find(c.ending), std::string::npos) << c.arguments << "\n" << out;
+        EXPECT_NE(status, 0) << c.arguments << "\n" << out;
+        EXPECT_FALSE(fs::exists(pdf)) << c.arguments << "\n" << out;
+        EXPECT_EQ(out.find("PDF escrito"), std::string::npos) << c.arguments << "\n" << out;
     }
+    for (const auto& entry : fs::directory_iterator(*folder_))
+        EXPECT_EQ(entry.path().filename().string().find("rechazo.pdf"), std::string::npos)
+            << entry.path();
+}
+
+TEST_F(HostRun, anExportAskedForWithoutAPreviewFails) {
+    const fs::path png = *folder_ / "sin-vista.png";
+    int status = 0;
+    const std::string out = run(std::string(kSesion) + "--param 5=DEMO --png " + png.string(),
+                                "clave de prueba", &status);
+    EXPECT_EQ(status, 5) << out;
+    EXPECT_FALSE(fs::exists(png)) << out;
+}
+
+TEST_F(HostRun, aFailedStartUpWithoutTheErrorLibraryEndsTheLoadWithoutAWindow) {
+    // The platform library alone in a folder of its own: the module looks for the suite's
+    // helper libraries beside it and finds no error library there.
+    const fs::path libraries = *folder_ / "sin-zeberror";
+    fs::create_directories(libraries);
+    const fs::path platform = fs::path(NM_APPSERVER_LIBRARY).parent_path() / "libnmplatform.so";
+    fs::copy_file(platform, libraries / "libnmplatform.so", fs::copy_options::overwrite_existing);
+    setenv("LD_LIBRARY_PATH", libraries.c_str(), 1);
+    int status = 0;
+    const std::string out = run(std::string(kSesion) + "--param 5=DEMO --library " NM_MODULE_LIBRARY,
+                                "otra", &status);
+    unsetenv("LD_LIBRARY_PATH");
+    EXPECT_NE(status, 0) << out;
+    EXPECT_NE(out.find("No se ha sido posible cargar la librería de Errores: ZebError.dll."),
+              std::string::npos) << out;
+    EXPECT_NE(out.find("El módulo no devolvió ninguna ventana."), std::string::npos) << out;
+    EXPECT_EQ(out.find("AddressSanitizer"), std::string::npos) << out;
 }
 
 }  // namespace

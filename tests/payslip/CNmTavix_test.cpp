@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <new>
+#include <span>
+#include <string_view>
+
 #include "Modulo_support.h"
 #include "framework/SessionValues.h"
 #include "payslip/DNmTavix.h"
 #include "payslip/UNmRMenu.h"
 #include "payslip/UNmTavix.h"
+#include "rtl/Exceptions.h"
 #include "suite/LxCmbCodigo.h"
 #include "ui/Automation.h"
 
@@ -31,6 +37,11 @@ TEST(SepararFiltro, keepsTheFirstItemThatBeginsWithAnd) {
         {R"(pala"bra AND)", "AND"},
     };
     for (const auto& c : cases) EXPECT_EQ(payslip::SepararFiltro(c.filtro), c.esperado) << c.filtro;
+
+    // A long condition: the phrase after many words is still found, and only it.
+    std::string largo;
+    for (int i = 0; i < 100000; ++i) largo += "x ";
+    EXPECT_EQ(payslip::SepararFiltro(largo + "\"AND A.COD_CCOS = 5\" ANDES"), "AND A.COD_CCOS = 5");
 }
 
 TEST(GuardarParametros, splitsTheClientVersionAndDate) {
@@ -178,6 +189,53 @@ TEST_F(ModuloTest, refusalsThatEndTheApplication) {
         EXPECT_EQ(dialogs.calls.front().text.substr(0, c.mensaje.size()), c.mensaje) << c.usuario;
         EXPECT_EQ(ui::application().Terminated(), c.termina) << c.usuario;
         payslip::ZebUnLoad();
+        ui::application().reset();
+        dialogs.calls.clear();
+    }
+}
+
+// The server runs out of memory while it signs on: the error library is present, so the
+// out-of-memory error is raised again out of the form's creation and the half-made form goes.
+class SinMemoria final : public data::AppServer {
+public:
+    SinMemoria(std::shared_ptr<data::AppServer> inner, bool propia) : inner_(std::move(inner)), propia_(propia) {}
+    data::DataPacket getRecords(const data::ProviderRequest& request) override {
+        return inner_->getRecords(request);
+    }
+    rtl::Variant invoke(std::string_view member, std::span<rtl::Variant> args) override {
+        if (member == "ProgramLogin") {
+            if (propia_) throw rtl::EOutOfMemory("Out of memory");
+            throw std::bad_alloc();
+        }
+        return inner_->invoke(member, args);
+    }
+
+private:
+    std::shared_ptr<data::AppServer> inner_;
+    bool propia_;
+};
+
+TEST_F(ModuloTest, outOfMemoryDuringTheSignOnFreesTheFormAndLeavesNoHandlerOfIt) {
+    for (const bool propia : {true, false}) {
+        data::registerServerClass(std::string(appserver::kLocalServerClassId),
+                                  [propia](const data::ServerIdentity&) {
+                                      return std::make_shared<SinMemoria>(
+                                          appserver::LocalServer::fromSettings(), propia);
+                                  });
+        // A std::bad_alloc is the platform's out-of-memory error as well.
+        EXPECT_THROW(payslip::ZebLoad(parametros()), rtl::EOutOfMemory) << propia;
+        EXPECT_FALSE(payslip::FrmNmTavix || payslip::gFrmPrincipal || payslip::FrmMenu) << propia;
+        EXPECT_TRUE(payslip::DtmNmTavix) << propia;
+        EXPECT_FALSE(ui::application().OnException) << propia;
+        EXPECT_FALSE(ui::application().OnHint) << propia;
+        EXPECT_TRUE(dialogs.calls.empty()) << propia;
+        // The next error goes to the application's own report, not to the freed form.
+        rtl::Exception siguiente("Siguiente");
+        ui::application().handleException(&siguiente);
+        ASSERT_EQ(dialogs.calls.size(), 1u) << propia;
+        EXPECT_EQ(dialogs.calls.back().text, "Siguiente");
+        payslip::ZebUnLoad();
+        EXPECT_FALSE(payslip::DtmNmTavix) << propia;
         ui::application().reset();
         dialogs.calls.clear();
     }

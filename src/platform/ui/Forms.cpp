@@ -1,6 +1,7 @@
 #include "ui/Forms.h"
 
 #include <algorithm>
+#include <new>
 
 #include "rtl/Exceptions.h"
 #include "ui/Dialogs.h"
@@ -428,6 +429,14 @@ void Application::HandleException(Component* sender) {
         // A silent exception.
     } catch (rtl::Exception& e) {
         report(sender, &e);
+    } catch (const std::bad_alloc&) {
+        // The platform's own class, thrown and caught here, so that a handler that raises
+        // the out-of-memory error again raises this one and not the library's.
+        try {
+            throw rtl::EOutOfMemory("Out of memory");
+        } catch (rtl::Exception& e) {
+            report(sender, &e);
+        }
     } catch (const std::exception& e) {
         rtl::Exception wrapped(e.what());
         report(sender, &wrapped);

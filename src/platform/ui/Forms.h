@@ -205,8 +205,8 @@ public:
     // Reports the exception being handled (call it inside a catch block): EAbort is silent;
     // otherwise OnException when set, else the OnException of the application-events
     // components, else ShowException. E is null when nothing is being handled or the thrown
-    // object is no exception; a std::exception that is not the platform's arrives as an
-    // rtl::Exception with its text.
+    // object is no exception; std::bad_alloc arrives as the platform's EOutOfMemory, any other
+    // std::exception that is not the platform's as an rtl::Exception with its text.
     void HandleException(Component* sender);
     // Reports a given exception object the same way (null: none; an EAbort stays silent).
     void handleException(rtl::Exception* e, Component* sender = nullptr);
