@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   poppler-utils
+  qt6-base-dev libgl-dev
+  xvfb xauth x11-utils xdotool
 )
 
 missing=()

@@ -82,7 +82,10 @@ bool Automation::focusFor(Control& control) {
 }
 
 bool Automation::click(std::string_view name) {
-    Component& c = find(name);
+    return click(find(name));
+}
+
+bool Automation::click(Component& c) {
     if (auto* item = dynamic_cast<TMenuItem*>(&c)) {
         // Up to the menu's own root item, which the user never sees.
         for (TMenuItem* p = item; p && !(p->parentItem() == nullptr && p->menu()); p = p->parentItem()) {
@@ -101,7 +104,10 @@ bool Automation::click(std::string_view name) {
 }
 
 bool Automation::type(std::string_view name, std::string_view text) {
-    auto& edit = findAs<TEdit>(name, "cannot be typed into");
+    return type(findAs<TEdit>(name, "cannot be typed into"), text);
+}
+
+bool Automation::type(TEdit& edit, std::string_view text) {
     requireUsable(edit);
     if (edit.readOnly()) throw EAutomationError(describe(edit) + " is read-only");
     if (!focusFor(edit)) return false;
@@ -141,10 +147,18 @@ bool Automation::pick(std::string_view name, int index) {
     if (!combo && !group)
         throw EAutomationError(describe(c) + " is a " + std::string(c.className()) +
                                ", which has no items to pick");
+    return pick(static_cast<Control&>(c), index);
+}
+
+bool Automation::pick(Control& control, int index) {
+    auto* combo = dynamic_cast<TComboBox*>(&control);
+    auto* group = dynamic_cast<TRadioGroup*>(&control);
+    if (!combo && !group)
+        throw EAutomationError(describe(control) + " is a " + std::string(control.className()) +
+                               ", which has no items to pick");
     const Strings& list = combo ? combo->items() : group->items();
     if (index < 0 || index >= list.Count())
-        throw EAutomationError(describe(c) + " has no item " + std::to_string(index));
-    auto& control = static_cast<Control&>(c);
+        throw EAutomationError(describe(control) + " has no item " + std::to_string(index));
     requireUsable(control);
     if (!focusFor(control)) return false;
     application().deliver(&control, [&] {
@@ -185,6 +199,10 @@ void Automation::pressKey(char16_t key, ShiftState shift) {
 bool Automation::pressShortcut(std::string_view shortcut) {
     ShortCut code = TextToShortCut(shortcut);
     if (!code) throw EAutomationError("'" + std::string(shortcut) + "' is not a shortcut");
+    return pressShortcut(code);
+}
+
+bool Automation::pressShortcut(ShortCut code) {
     if (!form_.showing()) throw EAutomationError(form_.name() + " is not visible");
     if (!form_.enabled()) throw EAutomationError(form_.name() + " is disabled");
     ShiftState held;
@@ -198,7 +216,10 @@ bool Automation::pressShortcut(std::string_view shortcut) {
 }
 
 void Automation::mouseEnter(std::string_view name) {
-    auto& control = findAs<Control>(name, "is not on the screen");
+    mouseEnter(findAs<Control>(name, "is not on the screen"));
+}
+
+void Automation::mouseEnter(Control& control) {
     if (!control.showing()) throw EAutomationError(describe(control) + " is not visible");
     application().deliver(&control, [&] {
         application().setHint(hintUnder(&control));
@@ -207,13 +228,24 @@ void Automation::mouseEnter(std::string_view name) {
 }
 
 void Automation::mouseLeave(std::string_view name) {
-    auto& control = findAs<Control>(name, "is not on the screen");
+    mouseLeave(findAs<Control>(name, "is not on the screen"));
+}
+
+void Automation::mouseLeave(Control& control) {
     if (!control.showing()) throw EAutomationError(describe(control) + " is not visible");
     application().deliver(&control, [&] {
         // The pointer is over the parent now.
         application().setHint(hintUnder(control.parent()));
         if (control.enabledInChain() && control.OnMouseLeave) control.OnMouseLeave(&control);
     });
+}
+
+bool Automation::focus(WinControl& control) {
+    requireUsable(control);
+    if (control.Focused()) return true;
+    if (!control.CanFocus()) return false;
+    application().deliver(&control, [&] { control.SetFocus(); });
+    return control.Focused();
 }
 
 std::string Automation::caption(std::string_view name) const {

@@ -14,6 +14,8 @@
 
 namespace ui {
 
+class TEdit;
+
 class EAutomationError : public rtl::Exception {
 public:
     using rtl::Exception::Exception;
@@ -51,11 +53,21 @@ public:
     void pressTab(ShiftState shift = {}) { pressKey(u'\t', shift); }
     // A shortcut ("Ctrl+Q"): runs the enabled menu item that has it; false when none does.
     bool pressShortcut(std::string_view shortcut);
+    bool pressShortcut(ShortCut shortcut);
     // The pointer moves onto or off a control: the application's hint takes the hint under
     // the pointer (the control's, or its nearest parent's; the part after "|" when there is
     // one), then OnMouseEnter or OnMouseLeave.
     void mouseEnter(std::string_view name);
     void mouseLeave(std::string_view name);
+
+    // The same actions on a component of the form itself, as a native window reports them.
+    bool click(Component& component);
+    bool type(TEdit& edit, std::string_view text);
+    bool pick(Control& control, int index);
+    void mouseEnter(Control& control);
+    void mouseLeave(Control& control);
+    // The user clicks into a control that takes the focus: false when the focus stays away.
+    bool focus(WinControl& control);
 
     // What the user sees.
     std::string caption(std::string_view name) const;

@@ -66,7 +66,17 @@ int SizeConstraints::constrainHeight(int height) const {
 Control::Control() = default;
 
 Control::~Control() {
+    destroyPeer();
     setParent(nullptr);
+}
+
+void Control::ensurePeer() {
+    if (peer_) return;
+    if (NativeBackend* backend = nativeBackend()) peer_ = backend->createPeer(*this);
+}
+
+void Control::destroyPeer() {
+    peer_.reset();
 }
 
 void Control::setParent(WinControl* parent) {
@@ -80,8 +90,16 @@ void Control::setParent(WinControl* parent) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
-    if (!parent_) return;
+    if (!parent_) {
+        notifyPeer(Change::Parent);
+        return;
+    }
     parent_->controls_.push_back(this);
+    // A control put on a parent that is on the screen shows at once.
+    if (parent_->peer()) {
+        if (peer_) notifyPeer(Change::Parent);
+        else ensurePeer();
+    }
     // A windowed control comes last in its new parent's tab order.
     if (auto* self = dynamic_cast<WinControl*>(this)) {
         int last = -1;
@@ -102,10 +120,12 @@ void Control::SetBounds(int left, int top, int width, int height) {
     width = std::max(0, constraints_.constrainWidth(width));
     height = std::max(0, constraints_.constrainHeight(height));
     bool sized = width != width_ || height != height_;
+    bool moved = sized || left != left_ || top != top_;
     left_ = left;
     top_ = top;
     width_ = width;
     height_ = height;
+    if (moved) notifyPeer(Change::Bounds);
     if (sized && !reading_) resized();
 }
 
@@ -132,6 +152,7 @@ rtl::Color Control::color() const {
 void Control::setColor(rtl::Color color) {
     color_ = color;
     parentColor_ = false;
+    notifyPeerTree(Change::Color);
 }
 
 bool Control::showHint() const {
@@ -141,6 +162,7 @@ bool Control::showHint() const {
 void Control::setShowHint(bool value) {
     showHint_ = value;
     parentShowHint_ = false;
+    notifyPeerTree(Change::Hint);
 }
 
 const Font& Control::font() const {
@@ -150,6 +172,7 @@ const Font& Control::font() const {
 void Control::setFont(const Font& font) {
     font_ = font;
     parentFont_ = false;
+    notifyPeerTree(Change::Font);
 }
 
 TPopupMenu* Control::popupMenu() const {
@@ -281,6 +304,8 @@ void Control::loaded() {
 WinControl::WinControl() = default;
 
 WinControl::~WinControl() {
+    // The children's native windows go before this one's, which would take them along.
+    destroyPeer();
     for (Control* child : controls_) child->parent_ = nullptr;
     controls_.clear();
     if (handle_) handles().windows.erase(handle_);
@@ -316,11 +341,41 @@ std::vector<WinControl*> WinControl::tabList() const {
 WindowHandle WinControl::Handle() {
     if (!handle_) {
         auto& table = handles();
-        handle_ = table.next;
-        table.next += 4;
+        // On the screen a form's handle is its native window's id, which another program
+        // (an embedding host) can use.
+        WindowHandle native = 0;
+        if (nativeBackend() && dynamic_cast<Form*>(this)) {
+            ensurePeer();
+            if (ControlPeer* p = peer()) native = p->nativeHandle();
+        }
+        if (native && !table.windows.count(native)) {
+            handle_ = native;
+        } else {
+            while (table.windows.count(table.next)) table.next += 4;
+            handle_ = table.next;
+            table.next += 4;
+        }
         table.windows[handle_] = this;
     }
     return handle_;
+}
+
+void WinControl::ensurePeer() {
+    Control::ensurePeer();
+    if (!peer()) return;
+    // A copy: making a peer may not change the children, but a child's peer may add controls.
+    std::vector<Control*> children = controls_;
+    for (Control* child : children) child->ensurePeer();
+}
+
+void WinControl::notifyPeerTree(Change what) const {
+    notifyPeer(what);
+    for (Control* child : controls_) child->notifyPeerTree(what);
+}
+
+void WinControl::destroyPeer() {
+    for (Control* child : controls_) child->destroyPeer();
+    Control::destroyPeer();
 }
 
 WinControl* WinControl::fromHandle(WindowHandle handle) {

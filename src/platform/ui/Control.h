@@ -10,12 +10,14 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ui/Component.h"
 #include "ui/Graphics.h"
+#include "ui/Native.h"
 #include "ui/Types.h"
 
 namespace ui {
@@ -80,14 +82,23 @@ public:
     const SizeConstraints& constraints() const { return constraints_; }
 
     Align align() const { return align_; }
-    void setAlign(Align align) { align_ = align; }
+    void setAlign(Align align) {
+        align_ = align;
+        notifyPeer(Change::Bounds);
+    }
     Anchors anchors() const { return anchors_; }
     void setAnchors(Anchors anchors) { anchors_ = anchors; }
 
     bool enabled() const { return enabled_; }
-    virtual void setEnabled(bool enabled) { enabled_ = enabled; }
+    virtual void setEnabled(bool enabled) {
+        enabled_ = enabled;
+        notifyPeer(Change::Enabled);
+    }
     bool visible() const { return visible_; }
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible) {
+        visible_ = visible;
+        notifyPeer(Change::Visible);
+    }
     void Show() { setVisible(true); }
     void Hide() { setVisible(false); }
     // Visible, and every parent up to the form (the form included) visible too.
@@ -99,30 +110,48 @@ public:
     rtl::Color color() const;
     void setColor(rtl::Color color);
     bool parentColor() const { return parentColor_; }
-    void setParentColor(bool value) { parentColor_ = value; }
+    void setParentColor(bool value) {
+        parentColor_ = value;
+        notifyPeerTree(Change::Color);
+    }
 
     // Caption and Text are one text, as on the platform.
     const std::string& caption() const { return text_; }
     void setCaption(std::string caption) { setText(std::move(caption)); }
     const std::string& text() const { return text_; }
-    virtual void setText(std::string text) { text_ = std::move(text); }
+    virtual void setText(std::string text) {
+        text_ = std::move(text);
+        notifyPeer(Change::Text);
+    }
 
     const std::string& hint() const { return hint_; }
-    void setHint(std::string hint) { hint_ = std::move(hint); }
+    void setHint(std::string hint) {
+        hint_ = std::move(hint);
+        notifyPeer(Change::Hint);
+    }
     // The parent's while ParentShowHint is set; setting it clears ParentShowHint.
     bool showHint() const;
     void setShowHint(bool value);
     bool parentShowHint() const { return parentShowHint_; }
-    void setParentShowHint(bool value) { parentShowHint_ = value; }
+    void setParentShowHint(bool value) {
+        parentShowHint_ = value;
+        notifyPeerTree(Change::Hint);
+    }
 
     // The parent's font while ParentFont is set; setting a font clears ParentFont.
     const Font& font() const;
     void setFont(const Font& font);
     bool parentFont() const { return parentFont_; }
-    void setParentFont(bool value) { parentFont_ = value; }
+    void setParentFont(bool value) {
+        parentFont_ = value;
+        notifyPeerTree(Change::Font);
+    }
 
     Cursor cursor() const { return cursor_; }
-    void setCursor(Cursor cursor) { cursor_ = cursor; }
+    void setCursor(Cursor cursor) {
+        cursor_ = cursor;
+        notifyPeer(Change::Cursor);
+    }
     TPopupMenu* popupMenu() const;
     void setPopupMenu(TPopupMenu* menu);
     int helpContext() const { return helpContext_; }
@@ -146,11 +175,26 @@ public:
     // Raises EInvalidOperation "Cannot focus a disabled or invisible window" when it cannot.
     virtual void SetFocus();
     bool Focused() const;
-    // Nothing is painted; these exist because the module asks for them.
+    // The peer paints itself when its state changes; these exist because the module asks
+    // for them.
     void Repaint() {}
     void Invalidate() {}
     void Refresh() {}
     void Update() {}
+
+    // The native peer, or null while the control has none (headless, or not shown yet).
+    ControlPeer* peer() const { return peer_.get(); }
+    // Makes the peer when a backend is installed and there is none yet; a windowed control
+    // makes its children's too.
+    virtual void ensurePeer();
+    // Tells the peer, if there is one, what changed.
+    void notifyPeer(Change what) const {
+        if (peer_) peer_->changed(what);
+    }
+    // The same for the control and every control inside it (a parent's font or colour).
+    virtual void notifyPeerTree(Change what) const { notifyPeer(what); }
+    // Destroys the peer (a windowed control's children's first); the model stays as it is.
+    virtual void destroyPeer();
 
     // What a user's click does: a button clicks, a check box toggles.
     virtual void clickByUser() { Click(); }
@@ -208,6 +252,7 @@ private:
     int helpContext_ = 0;
     bool reading_ = false;
     std::map<std::string, DefValue, std::less<>> kept_;
+    std::unique_ptr<ControlPeer> peer_;
 };
 
 class WinControl : public Control {
@@ -243,6 +288,10 @@ public:
     void SetFocus() override;
     // A control that keeps the Tab key for itself (a grid) returns true.
     virtual bool wantTabs() const { return false; }
+
+    void ensurePeer() override;
+    void notifyPeerTree(Change what) const override;
+    void destroyPeer() override;
 
     bool readProperty(std::string_view name, const DefValue& value, Reader& reader) override;
 

@@ -45,6 +45,7 @@ void Form::setBorderStyle(BorderStyle style) {
     int w = clientWidth();
     int h = clientHeight();
     borderStyle_ = style;
+    notifyPeer(Change::Style);
     if (!reading()) {
         setClientWidth(w);
         setClientHeight(h);
@@ -121,6 +122,8 @@ void Form::setVisible(bool visible) {
         if (visible) activate();
         return;
     }
+    // A form gets its native window when it is first shown.
+    if (visible) ensurePeer();
     Control::setVisible(visible);
     if (visible) {
         // The platform reports an error of the show handler and goes on showing the form.
@@ -173,6 +176,7 @@ void Form::focusControl(WinControl* control) {
         if (focusRequest_.get() != control) return;
     }
     activeControl_ = control;
+    notifyPeer(Change::Focus);
     if (control) application().deliver(control, [control] {
         if (control->OnEnter) control->OnEnter(control);
     });
@@ -523,6 +527,11 @@ Application& application() {
     // the rest of the program is being torn down. A host frees its forms before it ends.
     static Application* app = new Application;
     return *app;
+}
+
+void Screen::setCursor(Cursor cursor) {
+    cursor_ = cursor;
+    if (NativeBackend* backend = nativeBackend()) backend->screenCursorChanged();
 }
 
 WinControl* Screen::activeControl() const {

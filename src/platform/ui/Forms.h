@@ -38,7 +38,10 @@ public:
     BorderStyle borderStyle() const { return borderStyle_; }
     void setBorderStyle(BorderStyle style);
     BorderIcons borderIcons() const { return borderIcons_; }
-    void setBorderIcons(BorderIcons icons) { borderIcons_ = icons; }
+    void setBorderIcons(BorderIcons icons) {
+        borderIcons_ = icons;
+        notifyPeer(Change::Style);
+    }
     Position position() const { return position_; }
     void setPosition(Position position) { position_ = position; }
     // The size inside the border, the caption and the menu bar. A bordered form has a frame
@@ -51,11 +54,17 @@ public:
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool value) { keyPreview_ = value; }
     WindowState windowState() const { return windowState_; }
-    void setWindowState(WindowState state) { windowState_ = state; }
+    void setWindowState(WindowState state) {
+        windowState_ = state;
+        notifyPeer(Change::Style);
+    }
     FormStyle formStyle() const { return formStyle_; }
     void setFormStyle(FormStyle style) { formStyle_ = style; }
     TMainMenu* menu() const { return menu_.get(); }
-    void setMenu(TMainMenu* menu) { menu_ = menu; }
+    void setMenu(TMainMenu* menu) {
+        menu_ = menu;
+        notifyPeer(Change::Items);
+    }
     const std::string& helpFile() const { return helpFile_; }
     void setHelpFile(std::string file) { helpFile_ = std::move(file); }
 
@@ -71,7 +80,10 @@ public:
 
     // The window of another program that holds this form (an embedding host's frame).
     WindowHandle parentWindow() const { return parentWindow_; }
-    void setParentWindow(WindowHandle window) { parentWindow_ = window; }
+    void setParentWindow(WindowHandle window) {
+        parentWindow_ = window;
+        notifyPeer(Change::ParentWindow);
+    }
 
     NotifyEvent OnCreate;
     NotifyEvent OnShow;
@@ -262,7 +274,8 @@ Application& application();
 class Screen {
 public:
     Cursor cursor() const { return cursor_; }
-    void setCursor(Cursor cursor) { cursor_ = cursor; }
+    // The native screen follows, when there is one.
+    void setCursor(Cursor cursor);
     Form* activeForm() const { return activeForm_.get(); }
     WinControl* activeControl() const;
     const std::vector<Form*>& forms() const { return forms_; }

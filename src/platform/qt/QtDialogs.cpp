@@ -1,0 +1,166 @@
+#include "qt/QtDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <array>
+
+#include "qt/WidgetPeer.h"
+#include "ui/Forms.h"
+
+namespace nmqt {
+namespace {
+
+struct ButtonText {
+    const char* text;
+    QMessageBox::ButtonRole role;
+};
+
+QWidget* dialogParent() {
+    return QApplication::activeWindow();
+}
+
+void addButton(QMessageBox& box, const char* text, QMessageBox::ButtonRole role, int answer, bool first) {
+    QPushButton* b = box.addButton(QString::fromUtf8(text), role);
+    b->setProperty("answer", answer);
+    if (first) box.setDefaultButton(b);
+}
+
+int answerOf(QMessageBox& box, int fallback) {
+    QAbstractButton* clicked = box.clickedButton();
+    return clicked ? clicked->property("answer").toInt() : fallback;
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, const std::string& caption, int flags) {
+    auto box = std::make_unique<QMessageBox>(dialogParent());
+    box->setWindowTitle(toQString(caption));
+    box->setText(toQString(text));
+    switch (flags & ui::MB_ICONMASK) {
+    case ui::MB_ICONSTOP: box->setIcon(QMessageBox::Critical); break;
+    case ui::MB_ICONQUESTION: box->setIcon(QMessageBox::Question); break;
+    case ui::MB_ICONEXCLAMATION: box->setIcon(QMessageBox::Warning); break;
+    case ui::MB_ICONINFORMATION: box->setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    using R = QMessageBox::ButtonRole;
+    std::vector<std::tuple<const char*, R, int>> buttons;
+    switch (flags & ui::MB_TYPEMASK) {
+    case ui::MB_OKCANCEL: buttons = {{"Aceptar", R::AcceptRole, ui::IDOK}, {"Cancelar", R::RejectRole, ui::IDCANCEL}}; break;
+    case ui::MB_ABORTRETRYIGNORE:
+        buttons = {{"&Anular", R::RejectRole, ui::IDABORT}, {"&Reintentar", R::AcceptRole, ui::IDRETRY},
+                   {"&Omitir", R::AcceptRole, ui::IDIGNORE}};
+        break;
+    case ui::MB_YESNOCANCEL:
+        buttons = {{"&Sí", R::YesRole, ui::IDYES}, {"&No", R::NoRole, ui::IDNO}, {"Cancelar", R::RejectRole, ui::IDCANCEL}};
+        break;
+    case ui::MB_YESNO: buttons = {{"&Sí", R::YesRole, ui::IDYES}, {"&No", R::NoRole, ui::IDNO}}; break;
+    case ui::MB_RETRYCANCEL: buttons = {{"&Reintentar", R::AcceptRole, ui::IDRETRY}, {"Cancelar", R::RejectRole, ui::IDCANCEL}}; break;
+    default: buttons = {{"Aceptar", R::AcceptRole, ui::IDOK}}; break;
+    }
+    int defaultIndex = (flags >> 8) & 0xF;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        addButton(*box, std::get<0>(buttons[i]), std::get<1>(buttons[i]), std::get<2>(buttons[i]),
+                  static_cast<int>(i) == defaultIndex);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> makeMessageDlg(const std::string& text, const std::string& caption,
+                                            ui::MsgDlgType type, ui::MsgDlgButtons buttons) {
+    auto box = std::make_unique<QMessageBox>(dialogParent());
+    // The platform's own captions, in the module's language.
+    static constexpr std::array<const char*, 4> kCaptions{"Advertencia", "Error", "Información", "Confirmar"};
+    box->setWindowTitle(type == ui::mtCustom ? toQString(caption)
+                                             : QString::fromUtf8(kCaptions[static_cast<std::size_t>(type)]));
+    box->setText(toQString(text));
+    switch (type) {
+    case ui::mtWarning: box->setIcon(QMessageBox::Warning); break;
+    case ui::mtError: box->setIcon(QMessageBox::Critical); break;
+    case ui::mtInformation: box->setIcon(QMessageBox::Information); break;
+    case ui::mtConfirmation: box->setIcon(QMessageBox::Question); break;
+    default: break;
+    }
+    using R = QMessageBox::ButtonRole;
+    struct B {
+        ui::MsgDlgBtn button;
+        const char* text;
+        R role;
+        ui::ModalResult result;
+    };
+    static const B kButtons[] = {
+        {ui::mbYes, "&Sí", R::YesRole, ui::mrYes},           {ui::mbNo, "&No", R::NoRole, ui::mrNo},
+        {ui::mbOK, "Aceptar", R::AcceptRole, ui::mrOk},       {ui::mbCancel, "Cancelar", R::RejectRole, ui::mrCancel},
+        {ui::mbAbort, "&Anular", R::RejectRole, ui::mrAbort}, {ui::mbRetry, "&Reintentar", R::AcceptRole, ui::mrRetry},
+        {ui::mbIgnore, "&Omitir", R::AcceptRole, ui::mrIgnore}, {ui::mbAll, "&Todo", R::AcceptRole, ui::mrAll},
+        {ui::mbNoToAll, "N&o a todo", R::NoRole, ui::mrNoToAll}, {ui::mbYesToAll, "Sí a &todo", R::YesRole, ui::mrYesToAll},
+        {ui::mbHelp, "Ay&uda", R::HelpRole, ui::mrHelp},      {ui::mbClose, "&Cerrar", R::RejectRole, ui::mrClose}};
+    bool first = true;
+    for (const B& b : kButtons)
+        if (buttons.contains(b.button)) {
+            addButton(*box, b.text, b.role, b.result, first);
+            first = false;
+        }
+    if (first) addButton(*box, "Aceptar", R::AcceptRole, ui::mrOk, true);
+    return box;
+}
+
+int QtDialogs::MessageBox(const std::string& text, const std::string& caption, int flags) {
+    auto box = makeMessageBox(text, caption, flags);
+    box->exec();
+    // Closing the box by its frame is its cancel button, or the only one.
+    return answerOf(*box, (flags & ui::MB_TYPEMASK) == ui::MB_OK ? ui::IDOK : ui::IDCANCEL);
+}
+
+ui::ModalResult QtDialogs::MessageDlg(const std::string& text, const std::string& caption, ui::MsgDlgType type,
+                                      ui::MsgDlgButtons buttons, int) {
+    auto box = makeMessageDlg(text, caption, type, buttons);
+    box->exec();
+    return answerOf(*box, ui::mrCancel);
+}
+
+void QtDialogs::ShowMessage(const std::string& text, const std::string& caption) {
+    makeMessageBox(text, caption, ui::MB_OK)->exec();
+}
+
+std::optional<std::string> QtDialogs::ExecuteSaveDialog(const ui::TSaveDialog& dialog) {
+    // "Texto|*.txt|Todos|*.*" becomes "Texto (*.txt);;Todos (*.*)".
+    QStringList parts = toQString(dialog.filter()).split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    QString start = toQString(dialog.initialDir());
+    if (!dialog.fileName().empty()) start = start.isEmpty() ? toQString(dialog.fileName()) : start + "/" + toQString(dialog.fileName());
+    QString chosen = QFileDialog::getSaveFileName(dialogParent(), toQString(dialog.title()), start,
+                                                  filters.join(";;"));
+    if (chosen.isEmpty()) return std::nullopt;
+    return fromQString(chosen);
+}
+
+std::optional<rtl::Color> QtDialogs::ExecuteColorDialog(const ui::TColorDialog& dialog) {
+    QColor chosen = QColorDialog::getColor(toQColor(dialog.color()), dialogParent(), "Color");
+    if (!chosen.isValid()) return std::nullopt;
+    return rtl::rgb(chosen.red(), chosen.green(), chosen.blue());
+}
+
+void QtDialogs::ShowModal(ui::Form& form) {
+    ui::Ref<ui::Form> ref(&form);
+    QEventLoop loop;
+    QTimer tick;
+    tick.start(30);
+    while (ref && ref->modalResult() == ui::mrNone && ref->visible() && !ui::application().Terminated())
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    if (ref && ref->modalResult() == ui::mrNone) ref->setModalResult(ui::mrCancel);
+}
+
+void QtDialogs::ShowHelp(const std::string& helpFile, int, std::intptr_t) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(helpFile)));
+}
+
+}  // namespace nmqt
