@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
+#include <tuple>
 
 #include "appserver/Database.h"
 #include "appserver/DemoDatabase.h"
@@ -14,6 +16,7 @@
 #include "payslip/UNmTavix.h"
 #include "rtl/DateTime.h"
 #include "rtl/Text.h"
+#include "ui/Automation.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
 #include "ui/StdCtrls.h"
@@ -27,14 +30,16 @@ std::string dia(int year, int month, int day) {
     return std::to_string(static_cast<long long>(rtl::encodeDate(year, month, day)));
 }
 
-// One movement row of October 2019 for company 1, in the pre-payroll or the accumulated table.
+// One movement row of October 2019, of company 1 unless told, in the pre-payroll or the
+// accumulated table.
 std::string movimiento(const std::string& tabla, int empleado, const std::string& contrato, int concepto,
-                       const std::string& cantidad, double valor, int centro = 2, int costo = 999) {
+                       const std::string& cantidad, double valor, int centro = 2, int costo = 999,
+                       int empresa = 1) {
     const std::string v = std::to_string(valor);
     return "INSERT INTO " + tabla +
            " (COD_EMPR, RMT_NOMI, COD_EMPL, NRO_CONT, COD_TNOM, COD_CENP, COD_CONC, SEC_CONC, COD_ACUM,"
            " PER_ACUM, MES_ACUM, FEC_ACUM, FEC_INIC, FEC_FINA, CAN_ACUM, VAL_ACUM, VAL_TOTA, NUM_DIAR,"
-           " VAL_REAL, COD_CCOS, ACT_USUA, ACT_HORA, ACT_ESTA) VALUES (1, 1, " +
+           " VAL_REAL, COD_CCOS, ACT_USUA, ACT_HORA, ACT_ESTA) VALUES (" + std::to_string(empresa) + ", 1, " +
            std::to_string(empleado) + ", '" + contrato + "', 1, " + std::to_string(centro) + ", " +
            std::to_string(concepto) + ", 1, 1, 2019, 10, " + dia(2019, 10, 15) + ", " + dia(2019, 10, 1) +
            ", " + dia(2019, 10, 31) + ", " + cantidad + ", " + v + ", " + v + ", 0, " + v + ", " +
@@ -42,12 +47,14 @@ std::string movimiento(const std::string& tabla, int empleado, const std::string
 }
 
 std::string contrato(int empleado, const std::string& nro, const std::string& cargo, const std::string& nivel,
-                     const std::string& formaPago, const std::string& nacionalidad, const std::string& pais) {
+                     const std::string& formaPago, const std::string& nacionalidad, const std::string& pais,
+                     int empresa = 1) {
     const std::string e = std::to_string(empleado);
+    const std::string c = std::to_string(empresa);
     return "INSERT INTO NM_CONTR (COD_EMPR, COD_EMPL, NRO_CONT, IND_ACTI, COD_CARG, COD_TNOM, FOR_PAGO,"
-           " RMT_NIVE) VALUES (1, " + e + ", '" + nro + "', 'A', " + cargo + ", 1, " + formaPago + ", " + nivel +
-           ");\nINSERT INTO BI_EMPLE (COD_EMPR, COD_EMPL, NOM_EMPL, APE_EMPL, NAC_IONA, PAI_EXTR) VALUES (1, " +
-           e + ", 'PRUEBA', 'EMPLEADO " + e + "', " + nacionalidad + ", " + pais + ");\n";
+           " RMT_NIVE) VALUES (" + c + ", " + e + ", '" + nro + "', 'A', " + cargo + ", 1, " + formaPago + ", " +
+           nivel + ");\nINSERT INTO BI_EMPLE (COD_EMPR, COD_EMPL, NOM_EMPL, APE_EMPL, NAC_IONA, PAI_EXTR) VALUES (" +
+           c + ", " + e + ", 'PRUEBA', 'EMPLEADO " + e + "', " + nacionalidad + ", " + pais + ");\n";
 }
 
 std::string aporte(int empleado, const std::string& nro, int proveedor, double valor) {
@@ -108,6 +115,59 @@ std::string empleadosDePrueba() {
     // 46: lower-case codes match nothing.
     sql += contrato(46, "C46", "NULL", "NULL", "'g'", "'D'", "NULL");
     sql += movimiento("NM_ACUMU", 46, "C46", 1, "30", 900);
+
+    // 47: a raise and a change of bank and of pension fund on 20 October; a position
+    // without level.
+    sql += contrato(47, "C47", "'SEG01'", "NULL", "'G'", "'C'", "NULL");
+    sql += movimiento("NM_ACUMU", 47, "C47", 1, "30", 1300);
+    sql += "INSERT INTO NM_HSUEL (COD_EMPR, COD_EMPL, NRO_CONT, FEC_NOVE, SUE_BASI) VALUES (1, 47, 'C47', 0, 1000);\n"
+           "INSERT INTO NM_HSUEL (COD_EMPR, COD_EMPL, NRO_CONT, FEC_NOVE, SUE_BASI) VALUES (1, 47, 'C47', " +
+           dia(2019, 10, 20) + ", 1300);\n";
+    for (const auto& [entidad, cuenta, desde, hasta] :
+         {std::tuple{2, "BBVA-47", std::string("0"), dia(2019, 10, 19)},
+          std::tuple{3, "IBK-47", dia(2019, 10, 20), std::string("NULL")},
+          std::tuple{30, "CUSPP-VIEJO", std::string("0"), dia(2019, 10, 19)},
+          std::tuple{32, "CUSPP-NUEVO", dia(2019, 10, 20), std::string("NULL")}})
+        sql += "INSERT INTO NM_HCUEN (COD_EMPR, COD_EMPL, NRO_CONT, COD_ENTI, COD_SUCU, NRO_CUEN, FEC_INIC, FEC_FINA)"
+               " VALUES (1, 47, 'C47', " + std::to_string(entidad) + ", 0, '" + cuenta + "', " + desde + ", " +
+               hasta + ");\n";
+
+    // 48: every row of every column filled with its own text, the last deduction of a
+    // lower-case type, and two vacations.
+    sql += "INSERT INTO NM_CONCE (COD_EMPR, COD_CONC, NOM_CONC, TIP_CONC) VALUES (1, 61, 'CUOTA SINDICAL', 'D');\n"
+           "INSERT INTO NM_CONCE (COD_EMPR, COD_CONC, NOM_CONC, TIP_CONC) VALUES (1, 62, 'SEGURO ONCOLOGICO', 'D');\n"
+           "INSERT INTO NM_CONCE (COD_EMPR, COD_CONC, NOM_CONC, TIP_CONC) VALUES (1, 63, 'DESCUENTO COMEDOR', 'D');\n"
+           "INSERT INTO NM_CONCE (COD_EMPR, COD_CONC, NOM_CONC, TIP_CONC) VALUES (1, 64, 'TIPO EN MINUSCULA', 'i');\n"
+           "INSERT INTO NM_BEPRO (COD_EMPR, COD_PROV, NOM_PROV, POR_PROV) VALUES (1, 6, 'APORTE SEIS', 2);\n"
+           "INSERT INTO NM_BEPRO (COD_EMPR, COD_PROV, NOM_PROV, POR_PROV) VALUES (1, 7, 'APORTE SIETE', 3);\n"
+           "INSERT INTO NM_BEPRO (COD_EMPR, COD_PROV, NOM_PROV, POR_PROV) VALUES (1, 8, 'APORTE OCHO', 4);\n"
+           "INSERT INTO NM_BEPRO (COD_EMPR, COD_PROV, NOM_PROV, POR_PROV) VALUES (1, 9, 'APORTE NUEVE', 5);\n";
+    sql += contrato(48, "C48", "NULL", "NULL", "'G'", "'C'", "NULL");
+    sql += movimiento("NM_ACUMU", 48, "C48", 1, "20", 1001);
+    for (int c : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15})
+        sql += movimiento("NM_PRENO", 48, "C48", c, c == 1 ? "20" : std::to_string(c), 1000 + c);
+    for (int c : {50, 51, 52, 53, 54, 55, 56, 57, 58, 60, 61, 62, 63, 64})
+        sql += movimiento("NM_PRENO", 48, "C48", c, std::to_string(c) + ".5", c);
+    for (int p : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}) sql += aporte(48, "C48", p, p + 0.25);
+    sql += vacacion(900004, 48, "C48", dia(2019, 10, 3), dia(2019, 10, 5));
+    sql += vacacion(900005, 48, "C48", dia(2019, 10, 20), dia(2019, 10, 22));
+
+    // 70, of company 2: every looked-up text is one that company 1 does not have, and the
+    // company has a bank of its own.
+    sql += "INSERT INTO BI_CARGO (COD_EMPR, COD_CARG, NOM_CARG, COD_NIVE) VALUES (2, 'CAR70', 'CARGO DE LA DOS', '07');\n"
+           "INSERT INTO AC_NIVEL (COD_EMPR, COD_NIVE, NOM_NIVE) VALUES (2, '07', 'NIVEL DE LA DOS');\n"
+           "INSERT INTO NM_CENTP (COD_EMPR, COD_CENP, NOM_CENP) VALUES (2, 7, 'CENTRO DE LA DOS');\n"
+           "INSERT INTO GN_CCOST (COD_EMPR, COD_CCOS, NOM_CCOS) VALUES (2, 777, 'COSTO DE LA DOS');\n"
+           "INSERT INTO GN_ANIVE (COD_EMPR, RMT_ANIV, COD_ARBO, NIV_ANIV, RMT_PADR, NOM_NIVE) VALUES (2, 77, 1, 3, 1, 'NODO DE LA DOS');\n"
+           "INSERT INTO AC_PLANT (COD_EMPR, RMT_NIVE, COD_CARG, NUM_PLAZ, COD_EMPL, TIP_CARG) VALUES (2, 77, 'CAR70', 1, 70, 'OBR');\n"
+           "INSERT INTO NM_PESUN (COD_EMPR, COD_EMPL, NRO_CONT, FEC_INIC, TIP_TTRA, DES_TTRA) VALUES (2, 70, 'C70', 0, '19', 'OBRERO DE LA DOS');\n"
+           "INSERT INTO NM_ENTID (COD_EMPR, COD_ENTI, COD_SUCU, NOM_ENTI, TIP_ENTI) VALUES (2, 70, 0, 'BANCO DE LA DOS', 'BAN');\n"
+           "INSERT INTO NM_HCUEN (COD_EMPR, COD_EMPL, NRO_CONT, COD_ENTI, COD_SUCU, NRO_CUEN, CLA_CUEN, FEC_INIC) VALUES (2, 70, 'C70', 70, 0, '7070', 'CORRIENTE', 0);\n"
+           "INSERT INTO NM_HCUEN (COD_EMPR, COD_EMPL, NRO_CONT, COD_ENTI, COD_SUCU, NRO_CUEN, FEC_INIC) VALUES (2, 70, 'C70', 33, 0, 'CUSPP-70', 0);\n"
+           "INSERT INTO NM_HSUEL (COD_EMPR, COD_EMPL, NRO_CONT, FEC_NOVE, SUE_BASI) VALUES (2, 70, 'C70', 0, 2222);\n";
+    sql += contrato(70, "C70", "'CAR70'", "77", "'G'", "'C'", "NULL", 2);
+    sql += movimiento("NM_ACUMU", 70, "C70", 1, "30", 2222, 7, 777, 2);
+    sql += movimiento("NM_PRENO", 70, "C70", 1, "30", 2222, 7, 777, 2);
     return sql;
 }
 
@@ -331,6 +391,65 @@ TEST_F(DatosTest, theLookedUpFieldsOfAFullRow) {
     EXPECT_EQ(rtl::trimRight(calculado("DtfCuspp")), "CUSPP-123");
 }
 
+TEST_F(DatosTest, theLookupsAndTheBankListAreTheCurrentCompanys) {
+    ui::Automation usuario(*FrmNmTavix);
+    const ui::Strings& bancos = FrmNmTavix->LxCmbCdgBanco->items();
+    ASSERT_TRUE(usuario.pick("cmbEmpresa", 1));
+    ASSERT_EQ(ui::application().tag(), 2);
+    EXPECT_GE(bancos.IndexOf("BAN-BANCO DE LA DOS"), 1);
+    ASSERT_TRUE(usuario.pick("cmbEmpresa", 0));
+    EXPECT_EQ(bancos.IndexOf("BAN-BANCO DE LA DOS"), -1);
+    ASSERT_TRUE(usuario.pick("cmbEmpresa", 1));
+    EXPECT_TRUE(dialogs.calls.empty()) << dialogs.calls.front().text;
+
+    data::SClientDataSet& q = abrir(70);
+    const std::pair<const char*, const char*> campos[] = {
+        {"DtfCargo", "CARGO DE LA DOS"},        {"DtfNivelCargo", "NIVEL DE LA DOS"},
+        {"DtfNomCenp", "CENTRO DE LA DOS"},     {"DtfCcost", "COSTO DE LA DOS"},
+        {"DtfNomNivel", "NODO DE LA DOS"},      {"DtfCategoria", "OBR"},
+        {"DtfTipoTrabajo", "OBRERO DE LA DOS"}, {"DtfEntidad", "BANCO DE LA DOS"},
+        {"DtfNroCuenta", "7070"},               {"DtfTipoCuenta", "CORRIENTE"},
+        {"DtfCodEntid", "70"},                  {"DtfEntiPension", "PROFUTURO AFP"},
+        {"DtfCuspp", "CUSPP-70"},               {"DtfSueldoBasico", "2222"},
+    };
+    for (const auto& [campo, esperado] : campos) EXPECT_EQ(rtl::trimRight(calculado(campo)), esperado) << campo;
+    EXPECT_EQ(q.fieldByName("DtfSueldoBasico").displayText(), "2,222.00");
+    EXPECT_EQ(payslip::gStImporte[0], "2,222.00");
+}
+
+TEST_F(DatosTest, theSalaryAndTheAccountsAreTheOnesInForceAtThePeriodsEnd) {
+    abrir(47);
+    EXPECT_EQ(DtmNmTavix->QryNmContr->fieldByName("DtfSueldoBasico").asFloat(), 1300);
+    EXPECT_EQ(calculado("DtfEntidad"), "INTERBANK");
+    EXPECT_EQ(rtl::trimRight(calculado("DtfNroCuenta")), "IBK-47");
+    EXPECT_EQ(calculado("DtfEntiPension"), "PRIMA AFP");
+    EXPECT_EQ(rtl::trimRight(calculado("DtfCuspp")), "CUSPP-NUEVO");
+    // A position without level still asks for the level, and shows none.
+    EXPECT_EQ(calculado("DtfCargo"), "AGENTE DE SEGURIDAD");
+    EXPECT_TRUE(DtmNmTavix->QryAcNivel->active());
+    EXPECT_EQ(calculado("DtfNivelCargo"), "");
+}
+
+TEST_F(DatosTest, aPeriodOverTwoMonthsIsTitledByTheMonthItEndsIn) {
+    payslip::gDtFecIni = rtl::encodeDate(2019, 10, 15);
+    payslip::gDtFecFin = rtl::encodeDate(2019, 11, 14);
+    abrir(42);
+    EXPECT_EQ(payslip::gStFecTitulo, "NOVIEMBRE 2019");
+    EXPECT_EQ(payslip::gStLabel46, "Tresmonte, 24 de noviembre de 2019");
+}
+
+TEST_F(DatosTest, theGridShowsTheIdentificationAsADocumentAndExportsThePlainNumber) {
+    data::SClientDataSet& q = abrir(42);
+    EXPECT_EQ(q.fieldByName("COD_EMPL").displayText(), "DNI - 00000042");
+    appserver::testing::TempFolder carpeta;
+    FrmNmTavix->ExportarGrilla(1, (carpeta / "grilla.txt").string());
+    std::ifstream archivo(carpeta / "grilla.txt", std::ios::binary);
+    std::string linea;
+    ASSERT_TRUE(std::getline(archivo, linea));
+    EXPECT_EQ(linea.substr(0, linea.find('\t')), "42") << linea;
+    EXPECT_EQ(linea.find("DNI"), std::string::npos) << linea;
+}
+
 TEST_F(DatosTest, aRowWithoutPositionNodeOrMovementsAsksLess) {
     abrir(43);
     EXPECT_EQ(calculado("DtfCargo") + calculado("DtfNivelCargo") + calculado("DtfCategoria"), "");
@@ -500,6 +619,69 @@ TEST_F(DatosTest, theReportVariables) {
         EXPECT_EQ(valor.toInt(), 7) << nombre;
     }
     EXPECT_EQ(payslip::CadenaDeVariable("gStConcepto1"), nullptr);
+}
+
+TEST_F(DatosTest, everyVariableOfAFullSlipShowsItsOwnText) {
+    abrir(48);
+    std::map<std::string, std::string> esperados;
+    auto familia = [&](const char* nombre, const std::vector<const char*>& textos) {
+        for (std::size_t k = 0; k < textos.size(); ++k) esperados[nombre + std::to_string(k + 1)] = textos[k];
+    };
+    familia("gstConcepto", {"SUELDO BASICO", "ASIGNACION FAMILIAR", "HORAS EXTRAS 25%", "HORAS EXTRAS 35%",
+                            "MOVILIDAD", "VACACIONES", "SUBSIDIO POR INCAPACIDAD TEMPORAL", "GRATIFICACION",
+                            "BONIFICACION EXTRAORDINARIA LEY 30334", "COMPENSACION POR TIEMPO DE SERVICIOS",
+                            "BONIFICACION POR CARGO", "VACACIONES TRUNCAS", "COMISIONES POR VENTAS",
+                            "BONO POR PRODUCTIVIDAD"});
+    familia("gStDiasHoras", {"20", "2", "3", "4", "5", "6", "7", "9", "10", "11", "12", "13", "14", "15"});
+    familia("gStImporte", {"1,001.00", "1,002.00", "1,003.00", "1,004.00", "1,005.00", "1,006.00", "1,007.00",
+                           "1,009.00", "1,010.00", "1,011.00", "1,012.00", "1,013.00", "1,014.00", "1,015.00"});
+    // The lower-case type "i" is a deduction: it sorts last, after "D" and "E".
+    familia("gstConceptoE", {"AFP APORTE OBLIGATORIO", "AFP PRIMA DE SEGURO", "AFP COMISION SOBRE FLUJO",
+                             "ONP SISTEMA NACIONAL DE PENSIONES", "RENTA DE QUINTA CATEGORIA",
+                             "ADELANTO DE QUINCENA", "TARDANZAS E INASISTENCIAS", "PRESTAMO PERSONAL",
+                             "RETENCION JUDICIAL", "CUOTA SINDICAL", "SEGURO ONCOLOGICO", "DESCUENTO COMEDOR",
+                             "DESCUENTO ESPECIAL", "TIPO EN MINUSCULA"});
+    familia("gStDiasHorasE", {"50.5", "51.5", "52.5", "53.5", "54.5", "55.5", "56.5", "57.5", "58.5", "61.5",
+                              "62.5", "63.5", "60.5", "64.5"});
+    familia("gStImporteE", {"50.00", "51.00", "52.00", "53.00", "54.00", "55.00", "56.00", "57.00", "58.00",
+                            "61.00", "62.00", "63.00", "60.00", "64.00"});
+    familia("gStAportes", {"ESSALUD", "SEGURO VIDA LEY", "SENATI", "SCTR SALUD", "SCTR PENSION", "APORTE SEIS",
+                           "APORTE SIETE", "APORTE OCHO", "APORTE NUEVE", "PROVISION CTS",
+                           "PROVISION GRATIFICACIONES"});
+    familia("gStPorApor", {"9.00%", ".53%", ".75%", "1.23%", ".71%", "2.00%", "3.00%", "4.00%", "5.00%", "9.72%",
+                           "16.67%"});
+    familia("gStImporteA", {"1.25", "2.25", "3.25", "4.25", "5.25", "6.25", "7.25", "8.25", "9.25", "10.25",
+                            "11.25"});
+    const std::pair<const char*, std::string> sueltas[] = {
+        {"gStAportesP3", "xxxx"},
+        {"gStPorAporP3", "xxxx"},
+        {"gStImporteAP3", "xxxx"},
+        {"gStFecTitulo", "OCTUBRE 2019"},
+        {"gStLabel37", "14,112.00"},
+        {"gStLabel38", "796.00"},
+        {"gStLabel39", "13,316.00"},
+        {"gStLabel40", "68.75"},
+        {"gStLabel41", "20"},
+        {"gStLabel42", "160"},
+        {"gStLabel43", "7"},
+        {"gStLabel44", "3"},
+        {"gStLabel46", "Tresmonte, 24 de octubre de 2019"},
+        {"gStFecIniVaca1", "03/10/2019"},
+        {"gStFecFinVaca1", "05/10/2019"},
+        {"gStFecIniVaca2", "20/10/2019"},
+        {"gStFecFinVaca2", "22/10/2019"},
+        {"gStDateFormat", "dd/mm/yyyy"},
+        {"gSmCodEmpr", "1"},
+        {"gStCodUsua", "DEMO"},
+        {"gStNomProg", "KNmTavix"},
+    };
+    for (const auto& [nombre, texto] : sueltas) esperados[nombre] = texto;
+    ASSERT_EQ(esperados.size(), 138u);
+    for (const auto& [nombre, texto] : esperados) {
+        rtl::Variant valor;
+        DtmNmTavix->frxTavixGetValue(nombre, valor);
+        EXPECT_EQ(valor.toText(), texto) << nombre;
+    }
 }
 
 TEST_F(DatosTest, creationZeroesTheCountersAndTheFinalizationReleasesTheTexts) {
