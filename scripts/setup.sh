@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config git
-  libsqlite3-dev
+  libsqlite3-dev nettle-dev
   libcairo2-dev fonts-liberation
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev

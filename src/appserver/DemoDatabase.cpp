@@ -1020,13 +1020,8 @@ void Generator::writeUsers() {
     saveServerSetting(db_, "CANTIDAD_HILOS", "1");
     saveServerSetting(db_, "TRAZA", "N");
 
-    // Salts come from a stream of their own, so that they do not shift the payroll data.
-    SplitMix64 salts(options_.seed ^ 0x5A17C0DEull);
-    auto salt = [&] {
-        Bytes bytes(16);
-        for (auto& b : bytes) b = static_cast<std::uint8_t>(salts.next() >> 56);
-        return bytes;
-    };
+    saveServerSetting(db_, "ITERACIONES_CLAVE", std::to_string(options_.hashIterations));
+
     const std::string program(kDemoProgram);
     std::vector<UserAccount> users = {
         {"DEMO", "USUARIO DE DEMOSTRACION", 'C', false, "", false, {1, 2}, {{program, "SSSS", true}}},
@@ -1037,7 +1032,7 @@ void Generator::writeUsers() {
         {"SINEMPRESA", "USUARIO SIN EMPRESAS", 'C', false, "", false, {}, {{program, "SSSS", true}}},
         {"SOLOMENU", "USUARIO DEL MENU NUBERO", 'C', false, "", true, {1, 2}, {{program, "SSSS", true}}},
     };
-    for (const UserAccount& user : users) saveUser(db_, user, options_.password, salt(), options_.hashIterations);
+    for (const UserAccount& user : users) saveUser(db_, user, options_.password, systemRandomBytes(kSaltSize), options_.hashIterations);
 }
 
 }  // namespace

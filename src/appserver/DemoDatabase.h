@@ -4,7 +4,8 @@
 // pre-payroll and the accumulated movements of every payroll type and pay form, and the
 // sign-on users DEMO (type C), AUDITOR (type A), BLOQUEADO (blocked), SINEMPRESA (no
 // companies) and SOLOMENU (only through the suite's menu), all with one password.
-// The same options always give the same file.
+// The same options always give the same payroll data; the users' salts come from the
+// system's random source, so two files never share a salt or a hash.
 
 #include <cstdint>
 #include <filesystem>
@@ -27,6 +28,7 @@ struct DemoOptions {
     int months = 3;
     std::uint64_t seed = 1;
     std::string password;  // required: there is no built-in password
+    // The count of the users' hashes, also written as the server setting ITERACIONES_CLAVE.
     std::uint32_t hashIterations = kDefaultHashIterations;
 };
 

@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Uso: nmtavix-demo-db --out ARCHIVO [--employees N] [--contracts-per-employee N]\n"
-    "                     [--months M] [--seed S] [--password CLAVE] [--force]\n"
+    "                     [--months M] [--seed S] [--force]\n"
     "\n"
     "Escribe una base de datos de planillas de demostración para el servidor local.\n"
     "  --out ARCHIVO               archivo SQLite a crear\n"
@@ -26,10 +26,10 @@ constexpr std::string_view kUsage =
     "  --contracts-per-employee N  contratos por empleado, de 1 a 3 (1; algunos tienen uno más)\n"
     "  --months M                  meses de planilla que terminan en diciembre de 2024 (3)\n"
     "  --seed S                    semilla: la misma semilla da el mismo archivo (1)\n"
-    "  --password CLAVE            clave de los usuarios de demostración; sin ella se lee\n"
-    "                              NUBERO_DEMO_PASSWORD (preferible: no queda en la lista\n"
-    "                              de procesos)\n"
-    "  --force                     reemplaza el archivo si ya existe\n";
+    "  --force                     reemplaza el archivo si ya existe\n"
+    "\n"
+    "La clave de los usuarios de demostración se lee de la variable de entorno\n"
+    "NUBERO_DEMO_PASSWORD, para que no quede en la lista de procesos.\n";
 
 struct UsageError {
     std::string message;
@@ -72,8 +72,6 @@ int main(int argc, char** argv) {
                 options.months = parseNumber<int>(arg, value());
             } else if (arg == "--seed") {
                 options.seed = parseNumber<std::uint64_t>(arg, value());
-            } else if (arg == "--password") {
-                password = std::string(value());
             } else if (arg == "--force") {
                 force = true;
             } else {
@@ -81,10 +79,9 @@ int main(int argc, char** argv) {
             }
         }
         if (out.empty()) throw UsageError{"falta --out ARCHIVO"};
-        if (!password) password = os::environment("NUBERO_DEMO_PASSWORD");
+        password = os::environment("NUBERO_DEMO_PASSWORD");
         if (!password || password->empty())
-            throw UsageError{"falta la clave de los usuarios de demostración: use --password o defina "
-                             "NUBERO_DEMO_PASSWORD"};
+            throw UsageError{"falta la clave de los usuarios de demostración: defina NUBERO_DEMO_PASSWORD"};
         options.password = *password;
         appserver::validate(options);
     } catch (const UsageError& e) {

@@ -13,6 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kNoSession = "no hay una sesión iniciada en el servidor de aplicaciones";
+
 Database openProviderConnection(const fs::path& file) {
     std::error_code error;
     if (!fs::is_regular_file(file, error))
@@ -43,10 +45,11 @@ void expectArguments(std::string_view member, std::span<rtl::Variant> args, std:
 
 LocalServer::LocalServer(fs::path database)
     : file_(std::move(database)), providerDb_(openProviderConnection(file_)) {
-    // The dictionary reads the schema with PRAGMA functions, which the guard then forbids.
+    // The dictionary and the settings are read before the guard forbids PRAGMA functions and
+    // the server's tables.
     dictionary_ = ColumnDictionary(providerDb_);
-    guardProviderConnection(providerDb_);
-    runner_ = std::make_unique<ProviderRunner>(providerDb_, dictionary_);
+    guard_ = std::make_unique<QueryGuard>(providerDb_, readRequestLimits(providerDb_));
+    runner_ = std::make_unique<ProviderRunner>(providerDb_, dictionary_, *guard_);
     try {
         accountsDb_ = std::make_unique<Database>(file_, OpenMode::ReadWrite);
         bookkeeping_ = true;
@@ -54,7 +57,7 @@ LocalServer::LocalServer(fs::path database)
         accountsDb_ = std::make_unique<Database>(file_, OpenMode::ReadOnly);
         bookkeeping_ = false;
     }
-    signOn_ = std::make_unique<SignOn>(*accountsDb_, bookkeeping_);
+    signOn_ = std::make_unique<SignOn>(*accountsDb_, dictionary_, bookkeeping_);
 }
 
 LocalServer::~LocalServer() = default;
@@ -82,13 +85,16 @@ std::unique_ptr<LocalServer> LocalServer::fromSettings() {
 
 data::DataPacket LocalServer::getRecords(const data::ProviderRequest& request) {
     std::lock_guard lock(mutex_);
+    if (!session_) throw rtl::EDatabaseError(request.provider + ": " + std::string(kNoSession));
     SessionContext context;
     context.company = company_;
-    if (session_) {
-        context.user = session_->user;
-        context.program = session_->program;
-    }
+    context.user = session_->user;
+    context.program = session_->program;
     return runner_->run(request, context);
+}
+
+void LocalServer::requireSession(std::string_view member) const {
+    if (!session_) throw rtl::EOleError(std::string(member) + ": " + std::string(kNoSession));
 }
 
 rtl::Variant LocalServer::invoke(std::string_view member, std::span<rtl::Variant> args) {
@@ -107,7 +113,8 @@ rtl::Variant LocalServer::invoke(std::string_view member, std::span<rtl::Variant
         }
         if (rtl::sameText(member, "ActualizarSalidas")) {
             expectArguments("ActualizarSalidas", args, 1);
-            signOn_->recordExit(session_ ? &*session_ : nullptr, args[0].toText(), company_);
+            requireSession("ActualizarSalidas");
+            signOn_->recordExit(*session_, args[0].toText(), company_);
             return {};
         }
         if (rtl::sameText(member, "ExecRemoteFunction")) {
@@ -126,17 +133,25 @@ rtl::Variant LocalServer::invoke(std::string_view member, std::span<rtl::Variant
 rtl::Variant LocalServer::programLogin(std::span<rtl::Variant> args) {
     expectArguments("ProgramLogin", args, 3);
     std::string server = computer_.empty() ? os::hostName() : computer_;
+    // Each sign-on replaces the session; a refused or blocked user has none, nor has one
+    // whose sign-on failed.
+    session_.reset();
+    company_.reset();
     LoginOutcome outcome = signOn_->login(args[0], {file_.filename().string(), server});
     args[1] = rtl::Variant(std::move(outcome.answer));
     args[2] = rtl::Variant(outcome.errorText);
-    // Each sign-on replaces the session; a refused or blocked user has none.
     session_ = std::move(outcome.session);
-    if (session_) company_ = session_->company;
+    // The company asked for counts only when it is one of the user's; otherwise the client
+    // picks one of his list with AsignaEmpresa.
+    if (session_ && std::find(session_->companies.begin(), session_->companies.end(), session_->company) !=
+                        session_->companies.end())
+        company_ = session_->company;
     return rtl::Variant(static_cast<std::int32_t>(outcome.status));
 }
 
 void LocalServer::assignCompany(std::span<rtl::Variant> args) {
     expectArguments("AsignaEmpresa", args, 1);
+    requireSession("AsignaEmpresa");
     const rtl::Variant& value = args[0];
     int company = 0;
     if (value.isArray()) {
@@ -146,12 +161,11 @@ void LocalServer::assignCompany(std::span<rtl::Variant> args) {
     } else {
         company = value.toInt();
     }
-    if (session_ && std::find(session_->companies.begin(), session_->companies.end(), company) ==
-                        session_->companies.end())
+    if (std::find(session_->companies.begin(), session_->companies.end(), company) == session_->companies.end())
         throw rtl::EOleError("AsignaEmpresa: la empresa " + std::to_string(company) +
                              " no está asignada al usuario " + session_->user);
     company_ = company;
-    if (session_) session_->company = company;
+    session_->company = company;
 }
 
 std::string LocalServer::protocol() const {

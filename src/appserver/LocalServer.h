@@ -7,7 +7,9 @@
 //
 // Two connections: providers run on a read-only one, guarded against anything but SELECT;
 // the sign-on reads the users and writes its log on a read-write one (read-only, without
-// log, when the file cannot be written).
+// log, when the file cannot be written). Providers, AsignaEmpresa and ActualizarSalidas
+// answer only after a successful ProgramLogin on this server object: before it, after a
+// refused one and for a blocked user they raise an error.
 
 #include <filesystem>
 #include <memory>
@@ -58,6 +60,7 @@ public:
 
 private:
     rtl::Variant programLogin(std::span<rtl::Variant> args);
+    void requireSession(std::string_view member) const;
     void assignCompany(std::span<rtl::Variant> args);
 
     std::filesystem::path file_;
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<Database> accountsDb_;
     bool bookkeeping_ = false;
     ColumnDictionary dictionary_;
+    std::unique_ptr<QueryGuard> guard_;
     std::unique_ptr<ProviderRunner> runner_;
     std::unique_ptr<SignOn> signOn_;
 

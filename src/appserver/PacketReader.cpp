@@ -188,7 +188,7 @@ std::optional<FieldDef> fieldForDeclaredType(std::string_view name, std::string_
 }
 
 data::DataPacket readPacket(Statement& statement, const ColumnDictionary& dictionary,
-                            const std::vector<FieldDef>* declared) {
+                            const std::vector<FieldDef>* declared, AnswerBudget* budget) {
     sqlite3_stmt* stmt = statement.handle();
     const int columns = statement.columnCount();
     data::DataPacket packet;
@@ -220,7 +220,12 @@ data::DataPacket readPacket(Statement& statement, const ColumnDictionary& dictio
     while (statement.step()) {
         std::vector<Raw> row;
         row.reserve(static_cast<std::size_t>(columns));
-        for (int i = 0; i < columns; ++i) row.push_back(readRaw(stmt, i));
+        std::int64_t bytes = 0;
+        for (int i = 0; i < columns; ++i) {
+            row.push_back(readRaw(stmt, i));
+            bytes += static_cast<std::int64_t>(sizeof(Raw) + row.back().bytes.size());
+        }
+        if (budget) budget->addRow(bytes);
         rows.push_back(std::move(row));
     }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "appserver/Database.h"
+#include "appserver/QueryGuard.h"
 #include "appserver/Schema.h"
 #include "data/DataPacket.h"
 
@@ -21,7 +22,9 @@ std::optional<data::FieldDef> fieldForDeclaredType(std::string_view name,
 
 // Steps the statement to its end. With `declared`, the statement must have exactly those
 // columns in that order, and the values take those types; a mismatch raises EDatabaseError.
+// With `budget`, every row is counted against its limits.
 data::DataPacket readPacket(Statement& statement, const ColumnDictionary& dictionary,
-                            const std::vector<data::FieldDef>* declared = nullptr);
+                            const std::vector<data::FieldDef>* declared = nullptr,
+                            AnswerBudget* budget = nullptr);
 
 }  // namespace appserver

@@ -1,7 +1,7 @@
 #pragma once
-// Password hashing for the sign-on: SHA-256, HMAC-SHA-256 and PBKDF2-HMAC-SHA-256, written
-// here so that the server needs no crypto library. Passwords are never stored or logged in
-// clear: the users' table keeps a random salt, an iteration count and the derived key.
+// Password hashing for the sign-on: SHA-256, HMAC-SHA-256 and PBKDF2-HMAC-SHA-256 through
+// Nettle. Passwords are never stored or logged in clear: the users' table keeps
+// a random salt, the iteration count of its hash and the derived key.
 
 #include <array>
 #include <cstdint>
@@ -20,6 +20,10 @@ Sha256Digest hmacSha256(std::string_view key, std::string_view message);
 Bytes pbkdf2HmacSha256(std::string_view password, std::string_view salt, std::uint32_t iterations,
                        std::size_t length);
 
+// The PBKDF2 iterations that the calling thread has computed so far: what a sign-on costs
+// shows here.
+std::uint64_t derivedIterations();
+
 std::string toHex(const std::uint8_t* data, std::size_t size);
 template <class Container>
 std::string toHex(const Container& bytes) {
@@ -35,7 +39,13 @@ struct PasswordHash {
     std::string keyHex;
 };
 
-inline constexpr std::uint32_t kDefaultHashIterations = 60000;
+// The iteration count that new hashes get and that older ones are raised to at the next
+// successful sign-on (the server setting ITERACIONES_CLAVE may choose another).
+inline constexpr std::uint32_t kDefaultHashIterations = 600000;
+inline constexpr std::size_t kSaltSize = 16;
+
+// Bytes from the system's random source (getrandom); raises rtl::EInOutError when it fails.
+Bytes systemRandomBytes(std::size_t count);
 
 // The salt is given by the caller, who decides where randomness comes from.
 PasswordHash hashPassword(std::string_view password, const Bytes& salt,

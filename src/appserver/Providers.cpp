@@ -349,21 +349,6 @@ void bindValue(Statement& statement, int index, const rtl::Variant& value, Field
     }
 }
 
-int authorize(void*, int action, const char* first, const char*, const char*, const char*) {
-    switch (action) {
-    case SQLITE_SELECT:
-    case SQLITE_FUNCTION:
-    case SQLITE_RECURSIVE:
-        return SQLITE_OK;
-    case SQLITE_READ:
-        for (const std::string& table : privateTables())
-            if (first && rtl::sameText(first, table)) return SQLITE_DENY;
-        return SQLITE_OK;
-    default:
-        return SQLITE_DENY;
-    }
-}
-
 }  // namespace
 
 const std::vector<ProviderDef>& providerCatalogue() {
@@ -377,31 +362,26 @@ const ProviderDef* findProvider(std::string_view name) {
     return nullptr;
 }
 
-void guardProviderConnection(Database& db) {
-    db.exec("PRAGMA query_only = 1");
-    sqlite3* handle = db.handle();
-    sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, 0);
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_set_authorizer(handle, authorize, nullptr);
-}
-
-ProviderRunner::ProviderRunner(const Database& readOnly, const ColumnDictionary& dictionary)
-    : db_(readOnly), dictionary_(dictionary) {}
+ProviderRunner::ProviderRunner(const Database& readOnly, const ColumnDictionary& dictionary,
+                               QueryGuard& guard)
+    : db_(readOnly), dictionary_(dictionary), guard_(guard) {}
 
 data::DataPacket ProviderRunner::run(const data::ProviderRequest& request,
                                      const SessionContext& session) const {
     const ProviderDef* def = findProvider(request.provider);
     if (!def) fail(request.provider, "proveedor desconocido");
-    if (def->kind == ProviderDef::Kind::ClientText) return runClientText(*def, request);
+    if (def->kind == ProviderDef::Kind::ClientText) {
+        QueryGuard::Request guarded(guard_, QueryGuard::Source::Client);
+        return runClientText(*def, request, guarded);
+    }
     if (!sql::isBlank(request.commandText))
         fail(def->name, "el proveedor no admite texto de consulta del cliente");
-    return runServerQuery(*def, request, session);
+    QueryGuard::Request guarded(guard_, QueryGuard::Source::Server);
+    return runServerQuery(*def, request, session, guarded);
 }
 
-data::DataPacket ProviderRunner::runClientText(const ProviderDef& def,
-                                               const data::ProviderRequest& request) const {
+data::DataPacket ProviderRunner::runClientText(const ProviderDef& def, const data::ProviderRequest& request,
+                                               const QueryGuard::Request& guarded) const {
     const std::string& sent = sql::isBlank(request.commandText) ? def.defaultText : request.commandText;
     if (sent.find('\0') != std::string::npos) fail(def.name, "la consulta contiene un carácter nulo");
 
@@ -420,7 +400,8 @@ data::DataPacket ProviderRunner::runClientText(const ProviderDef& def,
         statement.emplace(db_, text);
     } catch (const rtl::EDatabaseError& e) {
         // The guard's authorizer refuses writes in a WITH clause and the like before
-        // sqlite3_stmt_readonly could; reading a private table has a message of its own.
+        // sqlite3_stmt_readonly could; a refused function or table has a message of its own.
+        if (!guarded.denial().empty()) fail(def.name, guarded.denial());
         if (sqlite3_errcode(db_.handle()) == SQLITE_AUTH && e.message() == "not authorized")
             fail(def.name, "solo se admite una consulta SELECT de lectura");
         fail(def.name, "consulta no válida: " + e.message());
@@ -438,16 +419,13 @@ data::DataPacket ProviderRunner::runClientText(const ProviderDef& def,
         if (type == FieldType::Unknown && k < def.params.size()) type = def.params[k].type;
         bindValue(*statement, static_cast<int>(k + 1), given.value, type, def.name, numbered.names[k]);
     }
-    try {
-        return readPacket(*statement, dictionary_);
-    } catch (const rtl::EDatabaseError& e) {
-        fail(def.name, "error al leer los datos: " + e.message());
-    }
+    return read(def, *statement, nullptr, guarded);
 }
 
 data::DataPacket ProviderRunner::runServerQuery(const ProviderDef& def,
                                                 const data::ProviderRequest& request,
-                                                const SessionContext& session) const {
+                                                const SessionContext& session,
+                                                const QueryGuard::Request& guarded) const {
     Statement statement(db_, def.query);
     for (std::size_t k = 0; k < def.params.size(); ++k) {
         if (k >= request.params.size()) fail(def.name, "falta el valor del parámetro " + def.params[k].name);
@@ -461,9 +439,19 @@ data::DataPacket ProviderRunner::runServerQuery(const ProviderDef& def,
     }
     if (highest >= 101) statement.bindText(101, session.user);
     if (highest >= 102) statement.bindText(102, session.program);
+    return read(def, statement, def.fields.empty() ? nullptr : &def.fields, guarded);
+}
+
+data::DataPacket ProviderRunner::read(const ProviderDef& def, Statement& statement,
+                                      const std::vector<data::FieldDef>* declared,
+                                      const QueryGuard::Request& guarded) const {
+    AnswerBudget budget(guard_.limits());
     try {
-        return readPacket(statement, dictionary_, def.fields.empty() ? nullptr : &def.fields);
+        return readPacket(statement, dictionary_, declared, &budget);
+    } catch (const ELimitExceeded& e) {
+        fail(def.name, e.message());
     } catch (const rtl::EDatabaseError& e) {
+        if (guarded.timedOut()) fail(def.name, guard_.timeLimitText());
         fail(def.name, "error al leer los datos: " + e.message());
     }
 }

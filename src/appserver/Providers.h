@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "appserver/Database.h"
+#include "appserver/QueryGuard.h"
 #include "appserver/Schema.h"
 #include "data/DataPacket.h"
 
@@ -49,27 +50,28 @@ struct SessionContext {
     std::string program;
 };
 
-// Makes a read-only connection fit for clients' texts: writes, ATTACH, PRAGMA and
-// transactions are refused by an authorizer, and the private tables cannot be read.
-void guardProviderConnection(Database& db);
-
 class ProviderRunner {
 public:
-    // The connection must be read-only and guarded (see LocalServer); both must outlive this.
-    ProviderRunner(const Database& readOnly, const ColumnDictionary& dictionary);
+    // The connection must be read-only and guarded by `guard`; all three must outlive this.
+    ProviderRunner(const Database& readOnly, const ColumnDictionary& dictionary, QueryGuard& guard);
 
     // Raises EDatabaseError "<provider>: <what went wrong>" for an unknown provider, a client
-    // text that is not one read-only SELECT, a parameter without value and a failed query.
+    // text that is not one read-only SELECT, a parameter without value, a failed query and a
+    // request past its limits.
     data::DataPacket run(const data::ProviderRequest& request, const SessionContext& session) const;
 
 private:
-    data::DataPacket runClientText(const ProviderDef& def, const data::ProviderRequest& request) const;
+    data::DataPacket runClientText(const ProviderDef& def, const data::ProviderRequest& request,
+                                   const QueryGuard::Request& guarded) const;
     data::DataPacket runServerQuery(const ProviderDef& def, const data::ProviderRequest& request,
-                                    const SessionContext& session) const;
+                                    const SessionContext& session, const QueryGuard::Request& guarded) const;
+    data::DataPacket read(const ProviderDef& def, Statement& statement,
+                          const std::vector<data::FieldDef>* declared, const QueryGuard::Request& guarded) const;
     std::string orderByResultColumns(const std::string& text) const;
 
     const Database& db_;
     const ColumnDictionary& dictionary_;
+    QueryGuard& guard_;
 };
 
 }  // namespace appserver

@@ -391,7 +391,8 @@ int schemaVersion(const Database& db) {
 }
 
 const std::vector<std::string>& privateTables() {
-    static const std::vector<std::string> tables = {"GN_CLAVE", "GN_SESIO", "GN_SALID"};
+    static const std::vector<std::string> tables = {"GN_USUAR", "GN_DERPR", "GN_UEMPR",
+                                                    "GN_CLAVE", "GN_SESIO", "GN_SALID"};
     return tables;
 }
 
@@ -414,6 +415,23 @@ const ColumnInfo* ColumnDictionary::find(std::string_view table, std::string_vie
     for (const ColumnInfo& info : it->second)
         if (rtl::sameText(info.table, table)) return &info;
     return nullptr;
+}
+
+std::size_t ColumnDictionary::textSize(std::string_view table, std::string_view column) const {
+    const ColumnInfo* info = find(table, column);
+    if (!info) return 0;
+    const std::string& type = info->declaredType;
+    auto open = type.find('(');
+    if (open == std::string::npos) return 0;
+    std::size_t size = 0;
+    for (std::size_t i = open + 1; i < type.size() && type[i] >= '0' && type[i] <= '9'; ++i)
+        size = size * 10 + static_cast<std::size_t>(type[i] - '0');
+    return size;
+}
+
+std::string ColumnDictionary::fit(std::string_view table, std::string_view column, std::string_view text) const {
+    const std::size_t size = textSize(table, column);
+    return size == 0 ? std::string(text) : rtl::leftChars(std::string(text), size);
 }
 
 const ColumnInfo* ColumnDictionary::findByName(std::string_view column) const {

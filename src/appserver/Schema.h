@@ -23,7 +23,8 @@ void createSchema(Database& db);
 // The version recorded in the database; 0 when it has no version table.
 int schemaVersion(const Database& db);
 
-// Tables that hold credentials and the session logs: a client's query never reads them.
+// The sign-on tables (users, rights, user companies, passwords) and the session logs: a
+// client's query never reads them.
 const std::vector<std::string>& privateTables();
 
 struct ColumnInfo {
@@ -40,6 +41,10 @@ public:
 
     // The column of a table; null when there is none.
     const ColumnInfo* find(std::string_view table, std::string_view column) const;
+    // The characters of a CHAR(n) or VARCHAR(n) column; 0 for other columns and unknown ones.
+    std::size_t textSize(std::string_view table, std::string_view column) const;
+    // The text cut to the column's size, in characters.
+    std::string fit(std::string_view table, std::string_view column, std::string_view text) const;
     // A column of that name in the first table that has one, in the schema's order.
     const ColumnInfo* findByName(std::string_view column) const;
 

@@ -1,6 +1,8 @@
 #include "appserver/SignOn.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
@@ -81,12 +83,49 @@ void saveServerSetting(Database& db, std::string_view name, std::string_view val
     insert.step();
 }
 
-SignOn::SignOn(Database& accounts, bool bookkeeping) : db_(accounts), bookkeeping_(bookkeeping) {}
+SignOn::SignOn(Database& accounts, const ColumnDictionary& columns, bool bookkeeping)
+    : db_(accounts), columns_(columns), bookkeeping_(bookkeeping) {}
 
+// Every read below runs in a statement of its own that is finished before the next step, so
+// that no read transaction is left open when the log is written.
 std::string SignOn::setting(std::string_view name, std::string_view fallback) const {
     Statement read(db_, "SELECT VAL_PARA FROM GN_PARSV WHERE NOM_PARA = ?1");
     read.bindText(1, name);
     return read.step() ? read.text(0) : std::string(fallback);
+}
+
+std::uint32_t SignOn::hashIterations() const {
+    const std::string text = rtl::trim(setting("ITERACIONES_CLAVE", ""));
+    std::uint32_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value == 0)
+        return kDefaultHashIterations;
+    return value;
+}
+
+// A hash that no password matches, at the count that real ones get.
+const PasswordHash& SignOn::dummyHash(std::uint32_t iterations) {
+    if (!dummy_ || dummy_->iterations != iterations)
+        dummy_ = PasswordHash{toHex(systemRandomBytes(kSaltSize)), iterations, toHex(systemRandomBytes(32))};
+    return *dummy_;
+}
+
+std::optional<SignOn::Account> SignOn::readAccount(const std::string& user) const {
+    if (user.empty()) return std::nullopt;
+    Statement read(db_, "SELECT U.TIP_USUA, U.IND_BLOQ, U.MSG_BLOQ, U.IND_MENU, C.SAL_CLAV, C.ITE_CLAV, C.HAS_CLAV"
+                        " FROM GN_USUAR U JOIN GN_CLAVE C ON C.COD_USUA = U.COD_USUA"
+                        " WHERE U.COD_USUA = ?1 COLLATE NOCASE");
+    read.bindText(1, user);
+    if (!read.step()) return std::nullopt;
+    Account account;
+    const std::string type = read.text(0);
+    account.type = type.empty() ? ' ' : type[0];
+    account.blocked = read.text(1) == "S";
+    account.blockMessage = read.text(2);
+    account.menuOnly = read.text(3) == "S";
+    account.hash = {read.text(4), static_cast<std::uint32_t>(std::clamp<std::int64_t>(read.integer(5), 0, UINT32_MAX)),
+                    read.text(6)};
+    return account;
 }
 
 LoginOutcome SignOn::login(const rtl::Variant& request, const ServerNames& names) {
@@ -111,56 +150,50 @@ LoginOutcome SignOn::login(const rtl::Variant& request, const ServerNames& names
     }
 
     auto refuse = [&](std::string reason) {
-        logAttempt(session, 'R', reason, nullptr);
+        recordAttempt(session, 'R', reason, nullptr);
         outcome.errorText = std::move(reason);
         return outcome;
     };
 
-    Statement user(db_, "SELECT U.TIP_USUA, U.IND_BLOQ, U.MSG_BLOQ, U.IND_MENU, C.SAL_CLAV, C.ITE_CLAV, C.HAS_CLAV"
-                        " FROM GN_USUAR U LEFT JOIN GN_CLAVE C ON C.COD_USUA = U.COD_USUA"
-                        " WHERE U.COD_USUA = ?1 COLLATE NOCASE");
-    user.bindText(1, session.user);
-    if (session.user.empty() || !user.step() || user.isNull(4)) return refuse(std::string(kBadCredentials));
-    PasswordHash stored{user.text(4), static_cast<std::uint32_t>(std::max<std::int64_t>(0, user.integer(5))),
-                        user.text(6)};
-    if (!verifyPassword(password, stored)) return refuse(std::string(kBadCredentials));
-    std::string type = user.text(0);
-    session.type = type.empty() ? ' ' : type[0];
-    const bool blocked = user.text(1) == "S";
-    const std::string blockMessage = user.text(2);
-    const bool menuOnly = user.text(3) == "S";
+    // An unknown user costs one verification at the current count, like a known one, so
+    // that the time of the answer does not tell which user codes exist.
+    const std::uint32_t iterations = hashIterations();
+    const std::optional<Account> account = readAccount(session.user);
+    const bool verified = verifyPassword(password, account ? account->hash : dummyHash(iterations));
+    if (!account || !verified) return refuse(std::string(kBadCredentials));
+    session.type = account->type;
 
-    Statement program(db_, "SELECT COD_PROG FROM GN_PROGR WHERE COD_PROG = ?1 COLLATE NOCASE");
-    program.bindText(1, session.program);
-    if (session.program.empty() || !program.step())
-        return refuse("El programa " + session.program + " no está registrado en NUBERO");
-    session.program = program.text(0);
+    {
+        Statement program(db_, "SELECT COD_PROG FROM GN_PROGR WHERE COD_PROG = ?1 COLLATE NOCASE");
+        program.bindText(1, session.program);
+        if (session.program.empty() || !program.step()) {
+            program.reset();
+            return refuse("El programa " + session.program + " no está registrado en NUBERO");
+        }
+        session.program = program.text(0);
+    }
 
     std::vector<std::string> codes, companyNames;
-    Statement companies(db_, "SELECT U.COD_EMPR, RTRIM(E.NOM_EMPR) FROM GN_UEMPR U"
-                             " JOIN GN_EMPRE E ON E.COD_EMPR = U.COD_EMPR"
-                             " WHERE U.COD_USUA = ?1 COLLATE NOCASE ORDER BY U.COD_EMPR");
-    companies.bindText(1, session.user);
-    while (companies.step()) {
-        session.companies.push_back(static_cast<int>(companies.integer(0)));
-        codes.push_back(std::to_string(companies.integer(0)));
-        companyNames.push_back(companies.text(1));
+    {
+        Statement companies(db_, "SELECT U.COD_EMPR, RTRIM(E.NOM_EMPR) FROM GN_UEMPR U"
+                                 " JOIN GN_EMPRE E ON E.COD_EMPR = U.COD_EMPR"
+                                 " WHERE U.COD_USUA = ?1 COLLATE NOCASE ORDER BY U.COD_EMPR");
+        companies.bindText(1, session.user);
+        while (companies.step()) {
+            session.companies.push_back(static_cast<int>(companies.integer(0)));
+            codes.push_back(std::to_string(companies.integer(0)));
+            companyNames.push_back(companies.text(1));
+        }
     }
 
-    // The client finds the type letter at the position that its own rights string gives, so
-    // the company part is the company it asked with.
-    std::string rights = "NNNN";
     bool access = false;
-    Statement grant(db_, "SELECT DER_PROG, IND_ACCE FROM GN_DERPR"
-                         " WHERE COD_USUA = ?1 COLLATE NOCASE AND COD_PROG = ?2 COLLATE NOCASE");
-    grant.bindText(1, session.user);
-    grant.bindText(2, session.program);
-    if (grant.step()) {
-        rights = rtl::leftChars(grant.text(0) + "NNNN", 4);
-        access = grant.text(1) == "S";
+    {
+        Statement grant(db_, "SELECT IND_ACCE FROM GN_DERPR"
+                             " WHERE COD_USUA = ?1 COLLATE NOCASE AND COD_PROG = ?2 COLLATE NOCASE");
+        grant.bindText(1, session.user);
+        grant.bindText(2, session.program);
+        if (grant.step()) access = grant.text(0) == "S";
     }
-    std::string rightsString = std::to_string(session.company) + std::string(1, session.type) + rights +
-                               (access ? "S" : "N");
 
     std::int16_t threads = 1;
     try {
@@ -168,74 +201,98 @@ LoginOutcome SignOn::login(const rtl::Variant& request, const ServerNames& names
     } catch (const std::exception&) {
         threads = 1;
     }
+    const std::string dateFormat = setting("FORMATO_FECHA", "dd/mm/yyyy");
+    const bool trace = setting("TRAZA", "N") == "S";
 
     rtl::VarArray answer(0, 15);
     answer[0] = rtl::Variant(std::string(kEngineName));
     answer[1] = rtl::Variant(names.database);
     answer[2] = rtl::Variant(names.server);
-    answer[3] = rtl::Variant(blocked ? blockMessage : std::string());
-    answer[4] = rtl::Variant(blocked);
+    answer[3] = rtl::Variant(account->blocked ? account->blockMessage : std::string());
+    answer[4] = rtl::Variant(account->blocked);
     answer[5] = rtl::Variant(false);
     answer[6] = rtl::Variant(!session.companies.empty());
     answer[7] = rtl::Variant(rtl::listToCommaText(codes));
     answer[8] = rtl::Variant(rtl::listToCommaText(companyNames));
     answer[9] = rtl::Variant(std::string(kServerVersion));
     answer[10] = rtl::Variant(std::string(kServerDate));
-    answer[11] = rtl::Variant(rightsString);
-    answer[13] = rtl::Variant(setting("FORMATO_FECHA", "dd/mm/yyyy"));
+    answer[11] = rtl::Variant(rightsString(session.company, session.type, access));
+    answer[13] = rtl::Variant(dateFormat);
     answer[14] = rtl::Variant::smallint(threads);
-    answer[15] = rtl::Variant(setting("TRAZA", "N") == "S");
+    answer[15] = rtl::Variant(trace);
 
-    std::int64_t number = 0;
-    logAttempt(session, blocked ? 'B' : 'A', blocked ? "usuario bloqueado" : "", &number);
-    session.number = number;
-    answer[12] = rtl::Variant(static_cast<std::int32_t>(number));
+    // A hash of an older, lower count is made again at the current count, now that the
+    // password is known to be right.
+    std::optional<PasswordHash> upgraded;
+    if (!account->blocked && bookkeeping_ && account->hash.iterations < iterations)
+        upgraded = hashPassword(password, systemRandomBytes(kSaltSize), iterations);
+    session.number = recordAttempt(session, account->blocked ? 'B' : 'A',
+                                   account->blocked ? "usuario bloqueado" : "", upgraded ? &*upgraded : nullptr);
+    answer[12] = rtl::Variant(static_cast<std::int32_t>(session.number));
 
-    outcome.status = menuOnly ? kLoginFromMenuOnly : kLoginAccepted;
+    outcome.status = account->menuOnly ? kLoginFromMenuOnly : kLoginAccepted;
     outcome.answer = std::move(answer);
-    if (!blocked) outcome.session = std::move(session);
+    if (!account->blocked) outcome.session = std::move(session);
     return outcome;
 }
 
-// The log is bookkeeping: a log that cannot be written never refuses a sign-on.
-void SignOn::logAttempt(const Session& session, char state, std::string_view reason,
-                        std::int64_t* number) {
-    if (!bookkeeping_) return;
+// The client looks for the type letter at the position that its own rights string gave,
+// and for the program flag five places further; the request carries the company only as an
+// integer, so the server cannot know how many characters the host wrote before the letter
+// ("1", "01", "+1"). The answer therefore starts with the company's code and holds the type
+// letter at that position and the four after it, then the program flag at the five positions
+// after those: a host text of the company with up to four characters more than its plain
+// digits still finds both where it looks.
+std::string rightsString(int company, char type, bool access) {
+    return std::to_string(company) + std::string(kRightsPositions, type) +
+           std::string(kRightsPositions, access ? 'S' : 'N');
+}
+
+std::int64_t SignOn::recordAttempt(const Session& session, char state, std::string_view reason,
+                                   const PasswordHash* upgraded) {
+    if (!bookkeeping_) return 0;
     try {
+        WriteTransaction transaction(db_);
+        if (upgraded) {
+            Statement update(db_, "UPDATE GN_CLAVE SET SAL_CLAV = ?2, ITE_CLAV = ?3, HAS_CLAV = ?4"
+                                  " WHERE COD_USUA = ?1 COLLATE NOCASE");
+            update.bindText(1, session.user);
+            update.bindText(2, upgraded->saltHex);
+            update.bindInteger(3, upgraded->iterations);
+            update.bindText(4, upgraded->keyHex);
+            update.step();
+        }
         Statement insert(db_, "INSERT INTO GN_SESIO (COD_USUA, COD_PROG, COD_EMPR, DIR_IPUS, PRO_TOCO,"
                               " EST_SESI, MOT_SESI, FEC_INGR) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
-        insert.bindText(1, session.user);
-        insert.bindText(2, session.program);
+        insert.bindText(1, columns_.fit("GN_SESIO", "COD_USUA", session.user));
+        insert.bindText(2, columns_.fit("GN_SESIO", "COD_PROG", session.program));
         insert.bindInteger(3, session.company);
-        insert.bindText(4, session.address);
-        insert.bindText(5, session.protocol);
+        insert.bindText(4, columns_.fit("GN_SESIO", "DIR_IPUS", session.address));
+        insert.bindText(5, columns_.fit("GN_SESIO", "PRO_TOCO", session.protocol));
         insert.bindText(6, std::string(1, state));
-        insert.bindText(7, reason);
+        insert.bindText(7, columns_.fit("GN_SESIO", "MOT_SESI", reason));
         insert.bindDouble(8, rtl::now());
         insert.step();
-        Statement last(db_, "SELECT last_insert_rowid()");
-        if (number && last.step()) *number = last.integer(0);
-    } catch (const rtl::EDatabaseError&) {
+        const std::int64_t number = db_.lastInsertRowId();
+        transaction.commit();
+        return number;
+    } catch (const rtl::EDatabaseError& e) {
+        throw rtl::EDatabaseError("No se puede registrar el inicio de sesión: " + e.message());
     }
 }
 
-void SignOn::recordExit(const Session* session, std::string_view program, std::optional<int> company) {
+void SignOn::recordExit(const Session& session, std::string_view program, std::optional<int> company) {
     if (!bookkeeping_)
         throw rtl::EDatabaseError("No se puede registrar la salida: la base de datos es de solo lectura");
-    Statement insert(db_, "INSERT INTO GN_SALID (NUM_SESI, COD_USUA, COD_PROG, COD_EMPR, FEC_SALI)"
-                          " VALUES (?1, ?2, ?3, ?4, ?5)");
-    if (session) {
-        insert.bindInteger(1, session->number);
-        insert.bindText(2, session->user);
-    } else {
-        insert.bindNull(1);
-        insert.bindNull(2);
-    }
-    insert.bindText(3, program);
-    if (company) insert.bindInteger(4, *company);
-    else insert.bindNull(4);
-    insert.bindDouble(5, rtl::now());
     try {
+        Statement insert(db_, "INSERT INTO GN_SALID (NUM_SESI, COD_USUA, COD_PROG, COD_EMPR, FEC_SALI)"
+                              " VALUES (?1, ?2, ?3, ?4, ?5)");
+        insert.bindInteger(1, session.number);
+        insert.bindText(2, columns_.fit("GN_SALID", "COD_USUA", session.user));
+        insert.bindText(3, columns_.fit("GN_SALID", "COD_PROG", program));
+        if (company) insert.bindInteger(4, *company);
+        else insert.bindNull(4);
+        insert.bindDouble(5, rtl::now());
         insert.step();
     } catch (const rtl::EDatabaseError& e) {
         throw rtl::EDatabaseError("No se puede registrar la salida: " + e.message());

@@ -12,6 +12,7 @@
 
 #include "appserver/Database.h"
 #include "appserver/PasswordHash.h"
+#include "appserver/Schema.h"
 #include "rtl/Variant.h"
 
 namespace appserver {
@@ -28,7 +29,7 @@ inline constexpr int kLoginFromMenuOnly = 2;
 // Administration of the sign-on tables, for the demo generator and tests.
 struct ProgramRights {
     std::string program;
-    std::string rights = "SSSS";  // the four characters after the user-type letter
+    std::string rights = "SSSS";  // the suite's four rights after the type letter; not answered
     bool access = false;          // the program flag that grants a user of type C
 };
 
@@ -73,22 +74,47 @@ struct ServerNames {
     std::string server;    // answer element 2
 };
 
+// How many positions the rights string of the answer gives the type letter and the program
+// flag (see rightsString).
+inline constexpr std::size_t kRightsPositions = 5;
+// The rights string of the answer: the company, the type letter five times, the program flag
+// ("S" or "N") five times.
+std::string rightsString(int company, char type, bool access);
+
 class SignOn {
 public:
-    // `bookkeeping` false: the log is not written (the database is read-only).
-    SignOn(Database& accounts, bool bookkeeping);
+    // `bookkeeping` false: the log is not written (the database is read-only). `columns`
+    // gives the sizes that stored texts are cut to; both must outlive the sign-on.
+    SignOn(Database& accounts, const ColumnDictionary& columns, bool bookkeeping);
 
+    // Raises EDatabaseError when the attempt cannot be recorded (the database stays locked
+    // past the busy timeout, the disk is full): a sign-on that is not in the log does not
+    // happen. A user's hash of a lower count than the setting ITERACIONES_CLAVE (600,000
+    // when unset) is made again at that count on his next accepted sign-on.
     LoginOutcome login(const rtl::Variant& request, const ServerNames& names);
     // Records the program's exit; raises EDatabaseError when it cannot be written.
-    void recordExit(const Session* session, std::string_view program, std::optional<int> company);
+    void recordExit(const Session& session, std::string_view program, std::optional<int> company);
 
 private:
-    void logAttempt(const Session& session, char state, std::string_view reason,
-                    std::int64_t* number);
+    struct Account {
+        char type = ' ';
+        bool blocked = false;
+        std::string blockMessage;
+        bool menuOnly = false;
+        PasswordHash hash;
+    };
+    std::optional<Account> readAccount(const std::string& user) const;
+    // Writes the attempt (and the user's new hash) in one transaction; the session number.
+    std::int64_t recordAttempt(const Session& session, char state, std::string_view reason,
+                               const PasswordHash* upgraded);
     std::string setting(std::string_view name, std::string_view fallback) const;
+    std::uint32_t hashIterations() const;
+    const PasswordHash& dummyHash(std::uint32_t iterations);
 
     Database& db_;
+    const ColumnDictionary& columns_;
     bool bookkeeping_;
+    std::optional<PasswordHash> dummy_;
 };
 
 }  // namespace appserver

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <fstream>
 
+#include "appserver/PasswordHash.h"
 #include "appserver/TestDatabase.h"
 #include "rtl/Exceptions.h"
 
@@ -20,13 +25,51 @@ DemoOptions small(std::uint64_t seed) {
     return options;
 }
 
-TEST(DemoDatabase, sameSeedGivesTheSameFile) {
+// Every table's rows in rowid order, but the passwords' salts and hashes.
+std::string payrollDigest(const std::filesystem::path& file) {
+    Database db(file, OpenMode::ReadOnly);
+    std::string content;
+    Statement tables(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name <> 'GN_CLAVE' ORDER BY name");
+    while (tables.step()) {
+        Statement rows(db, "SELECT * FROM " + tables.text(0) + " ORDER BY rowid");
+        while (rows.step())
+            for (int i = 0; i < rows.columnCount(); ++i) content += rows.text(i) + "|";
+        content += "\n";
+    }
+    return toHex(sha256(content));
+}
+
+std::vector<std::string> saltsAndHashes(const std::filesystem::path& file) {
+    Database db(file, OpenMode::ReadOnly);
+    Statement read(db, "SELECT SAL_CLAV, HAS_CLAV FROM GN_CLAVE ORDER BY COD_USUA");
+    std::vector<std::string> out;
+    while (read.step()) {
+        out.push_back(read.text(0));
+        out.push_back(read.text(1));
+    }
+    return out;
+}
+
+// The same seed gives the same payroll; salts come from the system's random source, so no
+// two users and no two files share a salt or a hash, even with one password.
+TEST(DemoDatabase, sameSeedGivesTheSamePayrollAndFreshSalts) {
     testing::TempFolder folder;
     writeDemoDatabase(folder / "a.db", small(3));
     writeDemoDatabase(folder / "b.db", small(3));
     writeDemoDatabase(folder / "c.db", small(4));
-    EXPECT_EQ(testing::fileDigest(folder / "a.db"), testing::fileDigest(folder / "b.db"));
-    EXPECT_NE(testing::fileDigest(folder / "a.db"), testing::fileDigest(folder / "c.db"));
+    EXPECT_EQ(payrollDigest(folder / "a.db"), payrollDigest(folder / "b.db"));
+    EXPECT_NE(payrollDigest(folder / "a.db"), payrollDigest(folder / "c.db"));
+
+    std::vector<std::string> all = saltsAndHashes(folder / "a.db");
+    const std::vector<std::string> other = saltsAndHashes(folder / "b.db");
+    ASSERT_EQ(all.size(), 10u);
+    all.insert(all.end(), other.begin(), other.end());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::unique(all.begin(), all.end()), all.end());
+    EXPECT_EQ(testing::count(folder / "a.db", "SELECT COUNT(*) FROM GN_CLAVE WHERE ITE_CLAV = 2"), 5);
+    EXPECT_EQ(testing::count(folder / "a.db", "SELECT COUNT(*) FROM GN_PARSV"
+                                              " WHERE NOM_PARA = 'ITERACIONES_CLAVE' AND VAL_PARA = '2'"),
+              1);
 }
 
 TEST(DemoDatabase, holdsEveryPayrollTypePayFormAndCatalogue) {
@@ -146,6 +189,30 @@ TEST(DemoDatabase, refusesToOverwriteAndChecksItsOptions) {
     // A file that cannot be written leaves nothing behind.
     EXPECT_THROW(writeDemoDatabase(folder / "no" / "existe.db", small(1)), rtl::EFCreateError);
     EXPECT_FALSE(std::filesystem::exists(folder / "no"));
+}
+
+// The program takes the password from the environment only, so that it never shows in the
+// list of processes.
+TEST(DemoDatabase, programReadsThePasswordFromTheEnvironmentOnly) {
+    testing::TempFolder folder;
+    const std::string program = NM_DEMO_PROGRAM;
+    const std::string out = (folder / "demo.db").string();
+    auto run = [&](const std::string& environment, const std::string& arguments) {
+        const std::string command = "env -u NUBERO_DEMO_PASSWORD " + environment + " " + program + " --out " + out +
+                                    " --employees 2 --months 1 " + arguments + " > " +
+                                    (folder / "salida.txt").string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream in(folder / "salida.txt");
+        std::string first;
+        std::getline(in, first);
+        return std::to_string(WEXITSTATUS(status)) + " " + first;
+    };
+    EXPECT_EQ(run("", "--password secreto"), "2 nmtavix-demo-db: opción desconocida: --password");
+    EXPECT_EQ(run("", ""),
+              "2 nmtavix-demo-db: falta la clave de los usuarios de demostración: defina NUBERO_DEMO_PASSWORD");
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_EQ(run("NUBERO_DEMO_PASSWORD=secreto", "").substr(0, 2), "0 ");
+    EXPECT_EQ(testing::count(out, "SELECT COUNT(*) FROM GN_CLAVE"), 5);
 }
 
 }  // namespace

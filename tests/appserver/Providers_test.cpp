@@ -1,12 +1,15 @@
 #include "appserver/Providers.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <map>
 #include <set>
 
 #include "appserver/LocalServer.h"
+#include "appserver/QueryGuard.h"
+#include "appserver/SignOn.h"
 #include "appserver/SqlText.h"
 #include "appserver/TestDatabase.h"
 #include "rtl/DateTime.h"
@@ -227,6 +230,7 @@ Variant periodEnd() { return date(2024, 12, 31); }
 
 TEST(Providers, everyProviderAnswersItsFields) {
     LocalServer server(demoDatabase());
+    testing::signOn(server);
     Contract c = busiestContract();
     const Variant company = Variant::smallint(static_cast<std::int16_t>(c.company));
     const Variant employee(c.employee);
@@ -303,6 +307,7 @@ TEST(Providers, everyProviderAnswersItsFields) {
 
 TEST(Providers, definedTextIsRunWhenTheClientSendsNone) {
     LocalServer server(demoDatabase());
+    testing::signOn(server);
     data::DataPacket entities = server.getRecords(request("DtsPNmEntid", {Variant::smallint(1)}));
     ASSERT_FALSE(entities.rows.empty());
     // Only banks and correspondents of branch 0, though the table holds others.
@@ -317,6 +322,7 @@ TEST(Providers, definedTextIsRunWhenTheClientSendsNone) {
 // COD_CCOS and RMT_NIVE in both the contract and the movement table.
 TEST(Providers, employeeOrderClausesNameResultColumns) {
     LocalServer server(demoDatabase());
+    testing::signOn(server);
     {
         Database plain(demoDatabase(), OpenMode::ReadOnly);
         std::string text = sql::numberParameters(employeeQuery("NM_ACUMU", "'G'", "'N'", 1, "order by cod_empl,nro_cont")).text;
@@ -378,6 +384,7 @@ TEST(Providers, employeeOrderClausesNameResultColumns) {
 
 TEST(Providers, employeeQueryLinesFilterPayFormsTypesAndCompany) {
     LocalServer server(demoDatabase());
+    testing::signOn(server);
     auto run = [&](std::string_view forms, std::string_view types, int company) {
         return server.getRecords(request("DtsPNmContr", {periodStart(), periodEnd()},
                                          employeeQuery("NM_ACUMU", forms, types, company, "order by cod_empl,nro_cont")));
@@ -413,6 +420,7 @@ TEST(Providers, employeeQueryLinesFilterPayFormsTypesAndCompany) {
 
 TEST(Providers, conceptQueryGroupsAndOrdersAfterUpperCasing) {
     LocalServer server(demoDatabase());
+    testing::signOn(server);
     Contract c = busiestContract();
     auto params = std::vector<Variant>{Variant(c.company), Variant(c.employee), Variant(c.number), periodStart(), periodEnd()};
     for (const char* table : {"NM_ACUMU", "NM_PRENO"}) {
@@ -464,6 +472,7 @@ std::string vacationRows() {
 TEST(Providers, vacationQueryBindsItsEightParametersByPosition) {
     testing::TempFolder folder;
     LocalServer server(testing::schemaDatabase(folder, vacationRows()));
+    testing::signOn(server);
     auto ids = [&](Variant from1, Variant to1, Variant from2, Variant to2) {
         data::DataPacket packet = server.getRecords(request(
             "DtsPVacaciones", {Variant::smallint(1), Variant(42.0), Variant("0001"), Variant::smallint(6), from1, to1, from2, to2},
@@ -510,6 +519,7 @@ std::string lookupRows() {
 TEST(Providers, lookupsAnswerTheContractsRowAtTheDate) {
     testing::TempFolder folder;
     LocalServer server(testing::schemaDatabase(folder, lookupRows()));
+    testing::signOn(server);
     auto account = [&](int branch, const char* type, Variant at) {
         data::DataPacket p = server.getRecords(
             request("DtsPNmHcuen", {Variant(branch), Variant(type), Variant::smallint(1), Variant(42.0), Variant("0001"), at}));
@@ -555,10 +565,12 @@ TEST(Providers, lookupsAnswerTheContractsRowAtTheDate) {
 TEST(Providers, clientTextsMustBeOneReadOnlySelect) {
     testing::TempFolder folder;
     auto file = testing::copyDemoDatabase(folder);
-    const std::string before = testing::fileDigest(file);
     const long long contracts = testing::count(file, "SELECT COUNT(*) FROM NM_CONTR");
+    std::string before;
     {
         LocalServer server(file);
+        testing::signOn(server);
+        before = testing::fileDigest(file);
         const std::string selectOnly = "DtsPNmContr: solo se admite una consulta SELECT de lectura";
         const std::string oneStatement = "DtsPNmContr: solo se admite una sentencia por consulta";
         struct Case {
@@ -578,9 +590,8 @@ TEST(Providers, clientTextsMustBeOneReadOnlySelect) {
             {"WITH x AS (SELECT 1) DELETE FROM NM_CONTR", selectOnly},
             {"WITH x AS (SELECT COD_EMPL FROM NM_CONTR) UPDATE NM_CONTR SET SUE_BASI = 0", selectOnly},
             {"SELECT * FROM NM_CONTR WHERE COD_EMPR = ?", "DtsPNmContr: solo se admiten parámetros con nombre (:NOMBRE)"},
-            {"SELECT COD_USUA, HAS_CLAV FROM GN_CLAVE",
-             "DtsPNmContr: consulta no válida: access to GN_CLAVE.COD_USUA is prohibited"},
-            {"SELECT load_extension('/tmp/x')", "DtsPNmContr: error al leer los datos: not authorized"},
+            {"SELECT COD_USUA, HAS_CLAV FROM GN_CLAVE", "DtsPNmContr: la tabla GN_CLAVE no se puede consultar"},
+            {"SELECT load_extension('/tmp/x')", "DtsPNmContr: la función load_extension no está permitida"},
             {"SELECT FROM WHERE", "DtsPNmContr: consulta no válida: near \"FROM\": syntax error"},
             {std::string("SELECT 1\0; DELETE FROM NM_CONTR", 31), "DtsPNmContr: la consulta contiene un carácter nulo"},
         };
@@ -600,8 +611,106 @@ TEST(Providers, clientTextsMustBeOneReadOnlySelect) {
     EXPECT_EQ(testing::fileDigest(file), before);
 }
 
+// The users, their rights, companies and passwords and the session logs are the server's own:
+// no client text reads them, under any spelling or through a subquery; the server's own
+// queries of its providers still do.
+TEST(Providers, clientTextsNeverReadTheSignOnTables) {
+    LocalServer server(demoDatabase());
+    testing::signOn(server);
+    for (const char* table : {"GN_USUAR", "GN_DERPR", "GN_UEMPR", "GN_CLAVE", "GN_SESIO", "GN_SALID"}) {
+        for (const std::string& text : {"SELECT * FROM " + std::string(table),
+                                        "SELECT COUNT(*) FROM " + rtl::lowerCase(table),
+                                        "SELECT 1 WHERE EXISTS (SELECT 1 FROM main." + std::string(table) + ")"}) {
+            try {
+                server.getRecords(request("DtsPNmParco", {Variant::smallint(1)}, text));
+                ADD_FAILURE() << "accepted: " << text;
+            } catch (const rtl::EDatabaseError& e) {
+                EXPECT_EQ(e.message(), "DtsPNmParco: la tabla " + std::string(table) + " no se puede consultar") << text;
+            }
+        }
+    }
+    // The server's own query of the user's companies reads GN_UEMPR.
+    EXPECT_EQ(server.getRecords(request("DtsPGnUempr", {Variant("DEMO")})).rows.size(), 2u);
+}
+
+// A client text may call the plain functions of SQL only; fts3_tokenizer, which reads and
+// writes a pointer of the connection, is off on the connection as well.
+TEST(Providers, clientTextsCallOnlyPlainFunctions) {
+    LocalServer server(demoDatabase());
+    testing::signOn(server);
+    for (const char* function : {"fts3_tokenizer('simple')", "printf('%.*c', 500000000, 'x')", "zeroblob(1000000000)",
+                                 "randomblob(10)", "load_extension('/tmp/x')", "sqlite_version()", "unicode('a')"}) {
+        const std::string name = std::string(function).substr(0, std::string(function).find('('));
+        try {
+            server.getRecords(request("DtsPNmParco", {}, std::string("SELECT ") + function));
+            ADD_FAILURE() << "accepted: " << function;
+        } catch (const rtl::EDatabaseError& e) {
+            EXPECT_EQ(e.message(), "DtsPNmParco: la función " + name + " no está permitida");
+        }
+    }
+    data::DataPacket plain = server.getRecords(request(
+        "DtsPNmParco", {}, "SELECT RTRIM('a  ') || UPPER('b') AS T, COALESCE(NULL, 2) AS N, SUBSTR('abc', 2) AS S,"
+                           " ROUND(2.5) AS R, LENGTH('abc') AS L WHERE 'x' LIKE 'X'"));
+    ASSERT_EQ(plain.rows.size(), 1u);
+    EXPECT_EQ(plain.rows[0][0].toText(), "aB");
+
+    Database db(demoDatabase(), OpenMode::ReadOnly);
+    QueryGuard guard(db, {});
+    int enabled = -1;
+    sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, -1, &enabled);
+    EXPECT_EQ(enabled, 0);
+}
+
+// Every request has a time limit and a limit of rows and of bytes, from the server settings;
+// past them it stops with an error that says which.
+TEST(Providers, requestsStopAtTheirLimits) {
+    testing::TempFolder folder;
+    auto file = testing::copyDemoDatabase(folder);
+    {
+        Database db(file, OpenMode::ReadWrite);
+        saveServerSetting(db, "TIEMPO_MAXIMO_MS", "200");
+        saveServerSetting(db, "FILAS_MAXIMAS", "5");
+        saveServerSetting(db, "BYTES_MAXIMOS", "20000");
+    }
+    LocalServer server(file);
+    testing::signOn(server);
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT COUNT(*) FROM c",
+         "DtsPNmContr: la consulta supera el tiempo máximo de 200 ms"},
+        {"WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x FROM c",
+         "DtsPNmContr: la respuesta supera el máximo de 5 filas"},
+        {"SELECT * FROM NM_CONTR", "DtsPNmContr: la respuesta supera el máximo de 5 filas"},
+        {"SELECT replace(hex(x'00'), '00', substr(quote(x'00'), 1, 1)) FROM NM_CONTR LIMIT 1",
+         "DtsPNmContr: la función hex no está permitida"},
+        {"SELECT A.*, B.*, C.* FROM NM_CONTR A, NM_CONTR B, NM_CONTR C LIMIT 4",
+         "DtsPNmContr: la respuesta supera el máximo de 20000 bytes"},
+    };
+    for (const Case& c : cases) {
+        try {
+            server.getRecords(request("DtsPNmContr", {}, c.text));
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const rtl::EDatabaseError& e) {
+            EXPECT_EQ(e.message(), c.message) << c.text;
+        }
+    }
+    // A request within the limits still answers, and so do the server's own queries.
+    EXPECT_EQ(server.getRecords(request("DtsPNmContr", {}, "SELECT * FROM NM_CONTR LIMIT 5")).rows.size(), 5u);
+    EXPECT_EQ(server.getRecords(request("DtsGnEmpre", {Variant::smallint(1)})).rows.size(), 1u);
+    // The defaults are generous.
+    Database db(demoDatabase(), OpenMode::ReadOnly);
+    const RequestLimits defaults = readRequestLimits(db);
+    EXPECT_EQ(defaults.time.count(), 30000);
+    EXPECT_EQ(defaults.rows, 1000000);
+    EXPECT_EQ(defaults.bytes, 64ll * 1024 * 1024);
+}
+
 TEST(Providers, badRequestsNameTheProvider) {
     LocalServer server(demoDatabase());
+    testing::signOn(server);
     struct Case {
         data::ProviderRequest request;
         std::string message;

@@ -7,6 +7,8 @@
 
 #include "appserver/LocalServer.h"
 #include "appserver/TestDatabase.h"
+#include "rtl/Exceptions.h"
+#include "rtl/Format.h"
 #include "rtl/Text.h"
 
 namespace appserver {
@@ -58,8 +60,8 @@ TEST(SignOn, normalUserGetsTheFullAnswer) {
     EXPECT_EQ(l.answer[8].toText(), "\"ANDINA DE SERVICIOS GENERALES S.A.C.\",\"TEXTILES DEL PACIFICO S.A.\"");
     EXPECT_EQ(l.answer[9].toText(), kServerVersion);
     EXPECT_EQ(l.answer[10].toText(), kServerDate);
-    // Company as asked, type letter, four rights, then the program flag at type + 5.
-    EXPECT_EQ(l.answer[11].toText(), "1CSSSSS");
+    // Company as asked, the type letter five times, then the program flag five times.
+    EXPECT_EQ(l.answer[11].toText(), "1CCCCCSSSSS");
     EXPECT_EQ(l.answer[13].toText(), "dd/mm/yyyy");
     EXPECT_EQ(l.answer[14].type(), rtl::VarType::Smallint);
     EXPECT_EQ(l.answer[14].toInt(), 1);
@@ -72,9 +74,8 @@ TEST(SignOn, normalUserGetsTheFullAnswer) {
     EXPECT_EQ(session->number, l.answer[12].toInt());
     EXPECT_EQ(server.currentCompany(), 1);
 
-    // The company part follows the request, so that the type letter stays where the client
-    // looks for it; user codes are found without regard to case.
-    EXPECT_EQ(login(server, "demo", kPassword, 12).answer[11].toText(), "12CSSSSS");
+    // The company part follows the request; user codes are found without regard to case.
+    EXPECT_EQ(login(server, "demo", kPassword, 12).answer[11].toText(), "12CCCCCSSSSS");
 }
 
 TEST(SignOn, answersForAuditBlockedMenuAndCompanylessUsers) {
@@ -83,7 +84,7 @@ TEST(SignOn, answersForAuditBlockedMenuAndCompanylessUsers) {
 
     Login audit = login(server, "AUDITOR", kPassword);
     EXPECT_EQ(audit.status, kLoginAccepted);
-    EXPECT_EQ(audit.answer[11].toText(), "1ASNNNN");
+    EXPECT_EQ(audit.answer[11].toText(), "1AAAAANNNNN");
     EXPECT_TRUE(audit.answer[6].toBool());
 
     Login blocked = login(server, "BLOQUEADO", kPassword);
@@ -154,6 +155,112 @@ TEST(SignOn, exitsAreRecordedForTheSession) {
                                    " WHERE S.COD_USUA = 'DEMO' AND S.COD_PROG = 'KNmTavix' AND S.COD_EMPR = 2"
                                    " AND I.EST_SESI = 'A' AND I.DIR_IPUS = '192.168.1.20'"),
               1);
+}
+
+// The client finds the type letter where its own rights string has it and the program flag
+// five places further, in the answer's string; the request carries only the company's
+// number, however the host wrote it.
+TEST(SignOn, rightsStringKeepsTheHostsPositions) {
+    testing::TempFolder folder;
+    LocalServer server(testing::copyDemoDatabase(folder));
+    struct Case {
+        std::string hostRights, user;
+        std::string type, flag;
+    };
+    const Case cases[] = {
+        {"1C0000S", "DEMO", "C", "S"},     {"01C0000S", "DEMO", "C", "S"},    {"+1C0000S", "DEMO", "C", "S"},
+        {"00001C0000S", "DEMO", "C", "S"}, {"002C0000S", "DEMO", "C", "S"},   {"2C", "DEMO", "C", "S"},
+        {"01A0000N", "AUDITOR", "A", "N"}, {"1C0000S", "AUDITOR", "A", "N"},
+    };
+    for (const Case& c : cases) {
+        std::size_t position = rtl::pos("C", c.hostRights);
+        if (position == 0) position = rtl::pos("D", c.hostRights);
+        if (position == 0) position = rtl::pos("A", c.hostRights);
+        const int company = rtl::strToInt(rtl::leftChars(c.hostRights, position - 1));
+        Login l = login(server, c.user, kPassword, company);
+        ASSERT_EQ(l.status, kLoginAccepted) << c.hostRights;
+        const std::string answer = l.answer[11].toText();
+        EXPECT_EQ(rtl::copyChars(answer, position, 1), c.type) << c.hostRights << " -> " << answer;
+        EXPECT_EQ(rtl::copyChars(answer, position + 5, 1), c.flag) << c.hostRights << " -> " << answer;
+    }
+}
+
+// What the server writes of a client's texts fits its columns, counted in characters.
+TEST(SignOn, storedTextsAreCutToTheirColumns) {
+    testing::TempFolder folder;
+    auto file = testing::copyDemoDatabase(folder);
+    LocalServer server(file);
+    std::string longName;
+    for (int i = 0; i < 300; ++i) longName += "Ñ";
+    VarArray request = testing::loginRequest(longName, kPassword);
+    request[6] = Variant(std::string(300, '9'));
+    request[7] = Variant(std::string(300, 'P'));
+    std::vector<Variant> args = {Variant(request), Variant(VarArray()), Variant("")};
+    EXPECT_EQ(server.invoke("ProgramLogin", args).toInt(), kLoginRefused);
+    EXPECT_EQ(login(server, "DEMO", kPassword, 1, std::string(300, 'K')).status, kLoginRefused);
+    ASSERT_EQ(login(server, "DEMO", kPassword).status, kLoginAccepted);
+    std::vector<Variant> exit = {Variant(std::string(300, 'K'))};
+    server.invoke("ActualizarSalidas", exit);
+
+    const std::string longest = "SELECT MAX(length(COD_USUA)), MAX(length(COD_PROG)), MAX(length(DIR_IPUS)),"
+                                " MAX(length(PRO_TOCO)), MAX(length(MOT_SESI)) FROM GN_SESIO";
+    Database db(file, OpenMode::ReadOnly);
+    Statement sizes(db, longest);
+    ASSERT_TRUE(sizes.step());
+    EXPECT_EQ(sizes.integer(0), 20);
+    EXPECT_EQ(sizes.integer(1), 20);
+    EXPECT_EQ(sizes.integer(2), 45);
+    EXPECT_EQ(sizes.integer(3), 20);
+    EXPECT_LE(sizes.integer(4), 200);
+    EXPECT_EQ(testing::count(file, "SELECT COUNT(*) FROM GN_SESIO WHERE COD_USUA = '" +
+                                       rtl::leftChars(longName, 20) + "'"),
+              1);
+    EXPECT_EQ(testing::count(file, "SELECT MAX(length(COD_PROG)) FROM GN_SALID"), 20);
+}
+
+// An unknown user costs one verification at the current count, as a known user does; a right
+// password of an older, lower count is hashed again at the current one with a new salt.
+TEST(SignOn, everyAttemptCostsAVerificationAndOldHashesAreRaised) {
+    testing::TempFolder folder;
+    auto file = testing::copyDemoDatabase(folder);
+    {
+        Database db(file, OpenMode::ReadWrite);
+        saveServerSetting(db, "ITERACIONES_CLAVE", "5000");
+    }
+    LocalServer server(file);
+    auto stored = [&](const std::string& user) {
+        Database db(file, OpenMode::ReadOnly);
+        Statement read(db, "SELECT ITE_CLAV || ' ' || SAL_CLAV || ' ' || HAS_CLAV FROM GN_CLAVE WHERE COD_USUA = ?1");
+        read.bindText(1, user);
+        return read.step() ? read.text(0) : std::string();
+    };
+    const std::string demoBefore = stored("DEMO");
+    ASSERT_TRUE(rtl::startsWith(demoBefore, "50 "));
+
+    struct Case {
+        std::string user, password;
+        int status;
+        std::uint64_t iterations;  // computed by the attempt
+        std::string storedCount;   // of the user's hash afterwards
+    };
+    const Case cases[] = {
+        {"NADIE", kPassword, kLoginRefused, 5000, ""},
+        {"", kPassword, kLoginRefused, 5000, ""},
+        {"DEMO", "clave equivocada", kLoginRefused, 50, "50"},
+        {"BLOQUEADO", kPassword, kLoginAccepted, 50, "50"},
+        {"DEMO", kPassword, kLoginAccepted, 50 + 5000, "5000"},
+        {"DEMO", kPassword, kLoginAccepted, 5000, "5000"},
+        {"DEMO", "clave equivocada", kLoginRefused, 5000, "5000"},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = derivedIterations();
+        EXPECT_EQ(login(server, c.user, c.password).status, c.status) << c.user << " " << c.password;
+        EXPECT_EQ(derivedIterations() - before, c.iterations) << c.user << " " << c.password;
+        if (!c.user.empty() && c.user != "NADIE")
+            EXPECT_EQ(rtl::leftChars(stored(c.user), c.storedCount.size() + 1), c.storedCount + " ") << c.user;
+    }
+    const std::string demoAfter = stored("DEMO");
+    EXPECT_NE(demoAfter.substr(demoAfter.find(' ') + 1, 32), demoBefore.substr(demoBefore.find(' ') + 1, 32));
 }
 
 }  // namespace

@@ -34,9 +34,16 @@ private:
 const std::filesystem::path& demoDatabase();
 // A copy of it in `folder`, for tests that write.
 std::filesystem::path copyDemoDatabase(const TempFolder& folder, std::string_view name = "demo.db");
-// A database with the schema and what `sql` inserts.
+// A database with the schema, companies 1 and 2, the program KNmTavix and the user DEMO (kPassword,
+// both companies; hashes of few iterations), and what `sql` inserts.
 std::filesystem::path schemaDatabase(const TempFolder& folder, std::string_view sql,
                                      std::string_view name = "small.db");
+
+// The request of ProgramLogin as the client sends it.
+rtl::VarArray loginRequest(std::string_view user, std::string_view password, int company = 1,
+                           std::string_view program = "KNmTavix");
+// Signs `user` on with kPassword; fails the test unless the server accepts.
+void signOn(data::AppServer& server, std::string_view user = "DEMO", int company = 1);
 
 // A request whose parameters take their names and types from the provider's list.
 data::ProviderRequest request(std::string_view provider, std::vector<rtl::Variant> values,

@@ -1,5 +1,7 @@
 #include "appserver/TestDatabase.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -8,6 +10,7 @@
 #include "appserver/PasswordHash.h"
 #include "appserver/Providers.h"
 #include "appserver/Schema.h"
+#include "appserver/SignOn.h"
 #include "rtl/DateTime.h"
 
 namespace appserver::testing {
@@ -57,8 +60,28 @@ fs::path schemaDatabase(const TempFolder& folder, std::string_view sql, std::str
     fs::path target = folder / name;
     Database db(target, OpenMode::Create);
     createSchema(db);
+    db.exec("INSERT INTO GN_EMPRE (COD_EMPR, INI_EMPR, NOM_EMPR, NIT_EMPR) VALUES"
+            " (1, 'UNO', 'EMPRESA UNO', 1), (2, 'DOS', 'EMPRESA DOS', 2)");
+    saveProgram(db, kDemoProgram, "Reporte Boleta de Pago");
+    saveServerSetting(db, "ITERACIONES_CLAVE", "50");
+    UserAccount user{"DEMO", "USUARIO DE PRUEBA", 'C', false, "", false, {1, 2}, {{std::string(kDemoProgram), "SSSS", true}}};
+    saveUser(db, user, kPassword, systemRandomBytes(kSaltSize), 50);
     if (!sql.empty()) db.exec(sql);
     return target;
+}
+
+rtl::VarArray loginRequest(std::string_view user, std::string_view password, int company, std::string_view program) {
+    using rtl::Variant;
+    return rtl::VarArray(std::vector<Variant>{Variant("L0"), Variant(std::string(user)), Variant(std::string(password)),
+                                              Variant("C"), Variant(company), Variant(std::string(program)),
+                                              Variant("192.168.1.20"), Variant("TCP")});
+}
+
+void signOn(data::AppServer& server, std::string_view user, int company) {
+    std::vector<rtl::Variant> args = {rtl::Variant(loginRequest(user, kPassword, company)), rtl::Variant(rtl::VarArray()),
+                                      rtl::Variant("")};
+    const int status = server.invoke("ProgramLogin", args).toInt();
+    EXPECT_NE(status, kLoginRefused) << args[2].toText();
 }
 
 data::ProviderRequest request(std::string_view provider, std::vector<rtl::Variant> values,

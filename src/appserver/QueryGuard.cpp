@@ -1,0 +1,137 @@
+#include "appserver/QueryGuard.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <iterator>
+#include <charconv>
+#include <climits>
+#include <string_view>
+
+#include "appserver/Schema.h"
+#include "rtl/Text.h"
+
+namespace appserver {
+namespace {
+
+// The SQL functions that a query of the suite's engines may use. Everything else is refused:
+// fts3_tokenizer reads and writes a pointer of the connection, and printf, zeroblob and the
+// like build values as large as a client asks.
+constexpr std::string_view kAllowedFunctions[] = {
+    "abs",    "avg",      "char",      "coalesce", "count",  "date",   "datetime", "glob",
+    "ifnull", "iif",      "instr",     "julianday", "length", "like",   "lower",    "ltrim",
+    "max",    "min",      "nullif",    "replace",  "round",  "rtrim",  "strftime", "substr",
+    "substring", "sum",   "time",      "total",    "trim",   "upper"};
+
+bool allowedFunction(const char* name) {
+    if (!name) return false;
+    return std::any_of(std::begin(kAllowedFunctions), std::end(kAllowedFunctions),
+                       [&](std::string_view allowed) { return rtl::sameText(allowed, name); });
+}
+
+bool privateTable(const char* name) {
+    if (!name) return false;
+    const auto& tables = privateTables();
+    return std::any_of(tables.begin(), tables.end(), [&](const std::string& t) { return rtl::sameText(t, name); });
+}
+
+template <class T>
+void readSetting(const Database& db, std::string_view name, T& value) {
+    Statement read(db, "SELECT VAL_PARA FROM GN_PARSV WHERE NOM_PARA = ?1");
+    read.bindText(1, name);
+    if (!read.step()) return;
+    const std::string text = rtl::trim(read.text(0));
+    T parsed{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error == std::errc() && end == text.data() + text.size() && parsed > 0) value = parsed;
+}
+
+}  // namespace
+
+RequestLimits readRequestLimits(const Database& db) {
+    RequestLimits limits;
+    std::int64_t milliseconds = limits.time.count();
+    readSetting(db, "TIEMPO_MAXIMO_MS", milliseconds);
+    limits.time = std::chrono::milliseconds(milliseconds);
+    readSetting(db, "FILAS_MAXIMAS", limits.rows);
+    readSetting(db, "BYTES_MAXIMOS", limits.bytes);
+    return limits;
+}
+
+void AnswerBudget::addRow(std::int64_t bytes) {
+    if (++rows_ > limits_.rows)
+        throw ELimitExceeded("la respuesta supera el máximo de " + std::to_string(limits_.rows) + " filas");
+    bytes_ += bytes;
+    if (bytes_ > limits_.bytes)
+        throw ELimitExceeded("la respuesta supera el máximo de " + std::to_string(limits_.bytes) + " bytes");
+}
+
+QueryGuard::QueryGuard(Database& db, RequestLimits limits) : db_(db), limits_(limits) {
+    db_.exec("PRAGMA query_only = 1");
+    sqlite3* handle = db_.handle();
+    sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, 0);
+    // No single value may be larger than a whole answer.
+    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH,
+                  static_cast<int>(std::clamp<std::int64_t>(limits_.bytes, 1024, INT_MAX)));
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_set_authorizer(handle, &QueryGuard::authorize, this);
+    sqlite3_progress_handler(handle, 1000, &QueryGuard::progress, this);
+}
+
+QueryGuard::~QueryGuard() {
+    sqlite3_progress_handler(db_.handle(), 0, nullptr, nullptr);
+    sqlite3_set_authorizer(db_.handle(), nullptr, nullptr);
+}
+
+QueryGuard::Request::Request(QueryGuard& guard, Source source) : guard_(guard) {
+    guard_.source_ = source;
+    guard_.active_ = true;
+    guard_.timedOut_ = false;
+    guard_.denial_.clear();
+    guard_.deadline_ = std::chrono::steady_clock::now() + guard_.limits_.time;
+}
+
+QueryGuard::Request::~Request() {
+    guard_.active_ = false;
+    guard_.source_ = Source::Client;
+}
+
+std::string QueryGuard::timeLimitText() const {
+    return "la consulta supera el tiempo máximo de " + std::to_string(limits_.time.count()) + " ms";
+}
+
+// Outside a request everything is judged as a client's text.
+int QueryGuard::authorize(void* self, int action, const char* first, const char* second, const char*,
+                          const char*) {
+    auto* guard = static_cast<QueryGuard*>(self);
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    case SQLITE_FUNCTION:
+        if (allowedFunction(second)) return SQLITE_OK;
+        if (guard->denial_.empty()) guard->denial_ = "la función " + std::string(second ? second : "") + " no está permitida";
+        return SQLITE_DENY;
+    case SQLITE_READ:
+        if (guard->active_ && guard->source_ == Source::Server) return SQLITE_OK;
+        if (!privateTable(first)) return SQLITE_OK;
+        if (guard->denial_.empty()) guard->denial_ = "la tabla " + rtl::upperCase(first) + " no se puede consultar";
+        return SQLITE_DENY;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
+int QueryGuard::progress(void* self) {
+    auto* guard = static_cast<QueryGuard*>(self);
+    if (!guard->active_) return 0;
+    if (guard->timedOut_) return 1;
+    if (std::chrono::steady_clock::now() < guard->deadline_) return 0;
+    guard->timedOut_ = true;
+    return 1;
+}
+
+}  // namespace appserver
