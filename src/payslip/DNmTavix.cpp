@@ -1,5 +1,6 @@
 #include "payslip/DNmTavix.h"
 
+#include <algorithm>
 #include <map>
 
 #include "framework/AbrirConsulta.h"
@@ -29,6 +30,11 @@ std::string gStFecIniVaca1, gStFecFinVaca1, gStFecIniVaca2, gStFecFinVaca2;
 
 std::int16_t gSmIngresos = 0, gSmDescuentos = 0, gSmAportes = 0;
 long double gExTotIngresos = 0, gExTotDescuentos = 0, gExTotAportes = 0;
+
+namespace {
+// The slips with rows that their columns could not show, since OlvidarFilasOcultas.
+std::vector<std::string> gLsFilasOcultas;
+}  // namespace
 
 namespace {
 
@@ -376,6 +382,7 @@ void TDtmNmTavix::QryNmContrAfterScroll(data::TDataSet&) {
     const std::int32_t conSubsidio = QrySubsidio->fieldByName("CON_SUEL").asInteger();
     const std::int32_t conLicencia = QryLicencia->fieldByName("COD_CONC").asInteger();
     long double diasTrabajados = 0, horasTrabajadas = 0, diasSubsidio = 0;
+    bool filasOcultas = false;
     for (; !QryIngresos->eof(); QryIngresos->next()) {
         const std::int32_t concepto = QryIngresos->fieldByName("COD_CONC").asInteger();
         const data::TField& cantidad = QryIngresos->fieldByName("CAN_ACUM");
@@ -386,31 +393,40 @@ void TDtmNmTavix::QryNmContrAfterScroll(data::TDataSet&) {
         }
         if (concepto == conSubsidio || concepto == conLicencia) diasSubsidio += cantidad.asFloat();
 
+        // Every row counts in its column's total and so in the net pay; the paper has room
+        // for the first rows only.
         const bool ingreso = QryIngresos->fieldByName("TIP_CONC").asString() == "I";
+        const double valor = QryIngresos->fieldByName("VAL_ACUM").asFloat();
+        (ingreso ? gExTotIngresos : gExTotDescuentos) += valor;
         std::int16_t& contador = ingreso ? gSmIngresos : gSmDescuentos;
-        if (contador == kFilasConceptos) continue;
+        if (contador == kFilasConceptos) {
+            filasOcultas = true;
+            continue;
+        }
         ++contador;
         const std::size_t k = static_cast<std::size_t>(contador - 1);
-        const double valor = QryIngresos->fieldByName("VAL_ACUM").asFloat();
         (ingreso ? gstConcepto : gstConceptoE)[k] = QryIngresos->fieldByName("NOM_CONC").asString();
         (ingreso ? gStDiasHoras : gStDiasHorasE)[k] = textoDe(cantidad);
         (ingreso ? gStImporte : gStImporteE)[k] = importe(valor);
-        (ingreso ? gExTotIngresos : gExTotDescuentos) += valor;
     }
 
     // Not closed first: a result already open with the same values is kept and rewound.
     framework::AbrirConsulta(*QryAportes, {compania, codEmpl, nroCont, inicio, fin});
     for (; !QryAportes->eof(); QryAportes->next()) {
-        if (gSmAportes == kFilasAportes) continue;
+        const double valor = QryAportes->fieldByName("VAL_LIQU").asFloat();
+        gExTotAportes += valor;
+        if (gSmAportes == kFilasAportes) {
+            filasOcultas = true;
+            continue;
+        }
         ++gSmAportes;
         const std::size_t k = static_cast<std::size_t>(gSmAportes - 1);
-        const double valor = QryAportes->fieldByName("VAL_LIQU").asFloat();
         gStAportes[k] = QryAportes->fieldByName("NOM_PROV").asString();
         gStPorApor[k] = rtl::formatFloat(kFormatoPorcentaje, QryAportes->fieldByName("POR_PROV").asFloat());
         gStImporteA[k] = importe(valor);
         if (gSmAportes == 3) gStAportesP3 = gStPorAporP3 = gStImporteAP3 = "xxxx";
-        gExTotAportes += valor;
     }
+    if (filasOcultas) AnotarFilasOcultas();
 
     const rtl::Variant codVact(QryNmParco->fieldByName("COD_VACT").asInteger());
     framework::AbrirConsulta(*QryVacaciones, {compania, codEmpl, nroCont, codVact, inicio, fin, inicio, fin});
@@ -446,6 +462,21 @@ void TDtmNmTavix::QryNmContrAfterScroll(data::TDataSet&) {
     gStLabel46 = "Tresmonte, " + rtl::formatDateTime(R"("24" "de" MMMM "de" yyyy)", gDtFecFin);
 }
 
+void TDtmNmTavix::AnotarFilasOcultas() {
+    std::string boleta = "Empleado " + QryNmContr->fieldByName("COD_EMPL").asString();
+    const std::string nombre = rtl::trim(QryNmContr->fieldByName("APE_EMPL").asString() + " " +
+                                         QryNmContr->fieldByName("NOM_EMPL").asString());
+    if (!nombre.empty()) boleta += " " + nombre;
+    boleta += ", Contrato " + QryNmContr->fieldByName("NRO_CONT").asString();
+    // Moving back to a slip assembles it again; it is named once.
+    if (std::find(gLsFilasOcultas.begin(), gLsFilasOcultas.end(), boleta) == gLsFilasOcultas.end())
+        gLsFilasOcultas.push_back(std::move(boleta));
+}
+
+const std::vector<std::string>& BoletasConFilasOcultas() { return gLsFilasOcultas; }
+
+void OlvidarFilasOcultas() { std::vector<std::string>().swap(gLsFilasOcultas); }
+
 void TDtmNmTavix::frxTavixGetValue(const std::string& VarName, rtl::Variant& Value) {
     if (const std::string* cadena = CadenaDeVariable(VarName)) {
         Value = rtl::Variant(*cadena);
@@ -463,6 +494,7 @@ void TDtmNmTavix::frxTavixGetValue(const std::string& VarName, rtl::Variant& Val
 void LiberarEstadoDatos() {
     for (const auto& [nombre, cadena] : variables()) std::string().swap(*cadena);
     std::string().swap(gStSqlIngresos);
+    OlvidarFilasOcultas();
 }
 
 namespace {

@@ -670,8 +670,9 @@ object DtmNmTavix: TDtmNmTavix
       '  AND NRO_CONT = :NRO_CONT'
       '  AND COD_CONC = :COD_CONC'
       '  AND (FEC_DESD BETWEEN :FEC_INIC AND :FEC_FINA'
-      '       OR '
-      '       FEC_HAST BETWEEN :FEC_INIC AND :FEC_FINA)')
+      '       OR :FEC_INIC BETWEEN FEC_DESD AND FEC_HAST'
+      '       OR :FEC_FINA BETWEEN FEC_DESD AND FEC_HAST)'
+      'ORDER BY FEC_DESD, FEC_HAST')
     Company = 0
     SAuditFields = False
     object QryVacacionesCOD_EMPR: TSmallintField

@@ -41,8 +41,14 @@ extern std::string gStFecIniVaca1, gStFecFinVaca1, gStFecIniVaca2, gStFecFinVaca
 
 // The number of the last row filled in each column of the current slip; 0 when none.
 extern std::int16_t gSmIngresos, gSmDescuentos, gSmAportes;
-// The sums of the amounts placed in each column of the current slip.
+// The sums of the amounts of every row of each column of the current slip, shown or not.
 extern long double gExTotIngresos, gExTotDescuentos, gExTotAportes;
+
+// The slips assembled since the last OlvidarFilasOcultas that had more rows than their
+// columns show (their totals count every row), one text per employee and contract, such as
+// "Empleado 1001 PEREZ ROJAS JUAN, Contrato C1", in the order first met.
+const std::vector<std::string>& BoletasConFilasOcultas();
+void OlvidarFilasOcultas();
 
 // The slot string that the report variable of exactly this name shows (case-sensitive), or
 // null when the name is not one of the 134 slot variables. The string belongs to the unit.
@@ -103,6 +109,10 @@ public:
     report::TfrxReport* frxTavix = nullptr;
 
     void loaded() override;
+
+private:
+    // Notes the current employee record among the slips with rows not shown.
+    void AnotarFilasOcultas();
 };
 
 // Releases the unit's texts, as its finalization does.

@@ -179,7 +179,31 @@ void TFrmNmTavix::PrepararPgina1Click(ui::Component*) {}
 // All four report commands show the preview; printing and export are done from there.
 void TFrmNmTavix::BitBtnReporte(ui::Component*) {
     ui::DefaultCursorOnExit cursor;
-    datos().frxTavix->ShowReport(true);
+    report::TfrxReport& reporte = *datos().frxTavix;
+    // The slips that do not show all their rows are told once the pages are prepared, before
+    // the preview opens; the base form's preview hook runs first.
+    OlvidarFilasOcultas();
+    const ui::NotifyEvent gancho = reporte.OnPreview;
+    struct Restaurar {
+        report::TfrxReport& reporte;
+        const ui::NotifyEvent& gancho;
+        ~Restaurar() { reporte.OnPreview = gancho; }
+    } restaurar{reporte, gancho};
+    reporte.OnPreview = [&gancho](ui::Component* Sender) {
+        if (gancho) gancho(Sender);
+        AvisarFilasOcultas();
+    };
+    reporte.ShowReport(true);
+}
+
+void TFrmNmTavix::AvisarFilasOcultas() {
+    const std::vector<std::string>& boletas = BoletasConFilasOcultas();
+    if (boletas.empty()) return;
+    std::string texto =
+        "Las siguientes boletas tienen más conceptos de los que caben en el formato; los que no "
+        "se muestran sí están sumados en los totales y en el neto a pagar:";
+    for (const std::string& boleta : boletas) texto += "\r" + boleta;
+    ui::MessageDlg(texto, ui::mtInformation, ui::MsgDlgButtons{ui::mbOK}, 0);
 }
 
 void TFrmNmTavix::KFInicialClick(ui::Component*) {

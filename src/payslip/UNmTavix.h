@@ -32,6 +32,9 @@ public:
     void DtsFrmDataChange(ui::Component* Sender, data::TField* Field);
     void PrepararPgina1Click(ui::Component* Sender);
     void BitBtnReporte(ui::Component* Sender);
+    // The information message naming the slips of the last report that left rows unshown;
+    // nothing when every row was shown.
+    static void AvisarFilasOcultas();
     void LxCmbCdgBancoChange(ui::Component* Sender);
     // The report parameters.
     void KFInicialClick(ui::Component* Sender);

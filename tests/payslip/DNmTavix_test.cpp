@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "appserver/Database.h"
 #include "appserver/DemoDatabase.h"
@@ -107,6 +111,22 @@ std::string empleadosDePrueba() {
     sql += movimiento("NM_PRENO", 44, "C44", 99, "3", 1000);
     sql += movimiento("NM_PRENO", 44, "C44", 50, "15.5", 10) + movimiento("NM_PRENO", 44, "C44", 60, "NULL", 5);
     sql += aporte(44, "C44", 1, 9) + aporte(44, "C44", 2, 1) + aporte(44, "C44", 3, 0.75);
+
+    // 49: a salary, fifteen deductions, twelve contributions, a vacation that covers the
+    // whole period and one that ends before it.
+    for (int c = 201; c <= 215; ++c)
+        sql += "INSERT INTO NM_CONCE (COD_EMPR, COD_CONC, NOM_CONC, TIP_CONC) VALUES (1, " + std::to_string(c) +
+               ", 'DESCUENTO " + std::to_string(c) + "', 'D');\n";
+    for (int p = 201; p <= 212; ++p)
+        sql += "INSERT INTO NM_BEPRO (COD_EMPR, COD_PROV, NOM_PROV, POR_PROV) VALUES (1, " + std::to_string(p) +
+               ", 'APORTE " + std::to_string(p) + "', 1);\n";
+    sql += contrato(49, "C49", "NULL", "NULL", "'A'", "'C'", "NULL");
+    sql += movimiento("NM_ACUMU", 49, "C49", 1, "30", 3000);
+    sql += movimiento("NM_PRENO", 49, "C49", 1, "30", 3000);
+    for (int c = 201; c <= 215; ++c) sql += movimiento("NM_PRENO", 49, "C49", c, "1", c == 215 ? 100 : 10);
+    for (int p = 201; p <= 212; ++p) sql += aporte(49, "C49", p, p == 212 ? 50 : 1);
+    sql += vacacion(900006, 49, "C49", dia(2019, 9, 20), dia(2019, 11, 10));
+    sql += vacacion(900007, 49, "C49", dia(2019, 8, 1), dia(2019, 8, 10));
 
     // 45: half a month of salary.
     sql += contrato(45, "C45", "NULL", "NULL", "NULL", "'E'", "NULL");
@@ -286,11 +306,12 @@ TEST_F(DatosTest, theSlipOfOneSalaryAndOneDeduction) {
     EXPECT_EQ(payslip::gStAportesP3 + payslip::gStPorAporP3 + payslip::gStImporteAP3, "");
     EXPECT_EQ(payslip::gStLabel40, "142.95");
 
-    // Periods clipped to the report period; the third one is ignored.
+    // Periods clipped to the report period and taken by their start; the third one, the
+    // latest, is ignored.
     EXPECT_EQ(payslip::gStFecIniVaca1, "01/10/2019");
     EXPECT_EQ(payslip::gStFecFinVaca1, "05/10/2019");
-    EXPECT_EQ(payslip::gStFecIniVaca2, "28/10/2019");
-    EXPECT_EQ(payslip::gStFecFinVaca2, "31/10/2019");
+    EXPECT_EQ(payslip::gStFecIniVaca2, "15/10/2019");
+    EXPECT_EQ(payslip::gStFecFinVaca2, "16/10/2019");
     EXPECT_EQ(DtmNmTavix->QryVacaciones->recordCount(), 3);
 
     // The concept query reached the server grouped and ordered, each clause on its own line.
@@ -308,11 +329,11 @@ TEST_F(DatosTest, theSlipOfOneSalaryAndOneDeduction) {
     EXPECT_EQ(payslip::gSmIngresos, 1);
 }
 
-TEST_F(DatosTest, fifteenEarningsShowFourteenAndCountTheFifteenthForTheDays) {
+TEST_F(DatosTest, fifteenEarningsShowFourteenAndCountTheFifteenthInTheTotalsAndDays) {
     abrir(44);
     EXPECT_EQ(payslip::gSmIngresos, 14);
     EXPECT_EQ(payslip::gstConcepto[13], "BONO POR PRODUCTIVIDAD");
-    EXPECT_EQ(payslip::gStLabel37, "1,400.00");  // the 15th, 1000, is left out
+    EXPECT_EQ(payslip::gStLabel37, "2,400.00");  // the 15th, 1000, is not shown but counts
     EXPECT_EQ(payslip::gStLabel43, "5");          // subsidy 2 and the 15th row's leave 3
     EXPECT_EQ(payslip::gStLabel44, "0");
     // Type "D" sorts before "E"; both are deductions.
@@ -321,7 +342,7 @@ TEST_F(DatosTest, fifteenEarningsShowFourteenAndCountTheFifteenthForTheDays) {
     EXPECT_EQ(payslip::gStDiasHorasE[0], "15.5");
     EXPECT_EQ(payslip::gstConceptoE[1], "DESCUENTO ESPECIAL");
     EXPECT_EQ(payslip::gStLabel38, "15.00");
-    EXPECT_EQ(payslip::gStLabel39, "1,385.00");
+    EXPECT_EQ(payslip::gStLabel39, "2,385.00");
     // Three contributions set the markers.
     EXPECT_EQ(payslip::gStAportes[2], "SENATI");
     EXPECT_EQ(payslip::gStPorApor[2], ".75%");
@@ -330,6 +351,107 @@ TEST_F(DatosTest, fifteenEarningsShowFourteenAndCountTheFifteenthForTheDays) {
     EXPECT_EQ(payslip::gStImporteAP3, "xxxx");
     EXPECT_EQ(payslip::gStLabel40, "10.75");
     EXPECT_EQ(payslip::gStFecIniVaca1, "");
+}
+
+TEST_F(DatosTest, fullDeductionAndContributionColumnsShowTheirFirstRowsAndCountAll) {
+    abrir(49);
+    // Fourteen deductions of 10 shown; the 15th, 100, only in the total.
+    EXPECT_EQ(payslip::gSmDescuentos, 14);
+    EXPECT_EQ(payslip::gstConceptoE[13], "DESCUENTO 214");
+    EXPECT_EQ(payslip::gStImporteE[13], "10.00");
+    EXPECT_EQ(payslip::gStLabel38, "240.00");
+    EXPECT_EQ(payslip::gStLabel39, "2,760.00");
+    // Eleven contributions of 1 shown; the 12th, 50, only in the total.
+    EXPECT_EQ(payslip::gSmAportes, 11);
+    EXPECT_EQ(payslip::gStAportes[10], "APORTE 211");
+    EXPECT_EQ(payslip::gStImporteA[10], "1.00");
+    EXPECT_EQ(payslip::gStLabel40, "61.00");
+    EXPECT_EQ(payslip::gStLabel41, "30");
+    EXPECT_EQ(payslip::BoletasConFilasOcultas(),
+              std::vector<std::string>{"Empleado 49 EMPLEADO 49 PRUEBA, Contrato C49"});
+
+    // A vacation from before the period to after it shows the whole period; one that ended
+    // before the period is not fetched.
+    EXPECT_EQ(DtmNmTavix->QryVacaciones->recordCount(), 1);
+    EXPECT_EQ(payslip::gStFecIniVaca1, "01/10/2019");
+    EXPECT_EQ(payslip::gStFecFinVaca1, "31/10/2019");
+    EXPECT_EQ(payslip::gStFecIniVaca2, "");
+
+    // A slip that shows every row is not named; one met twice is named once.
+    abrir(42);
+    abrir(49);
+    EXPECT_EQ(payslip::BoletasConFilasOcultas().size(), 1u);
+    payslip::OlvidarFilasOcultas();
+    EXPECT_TRUE(payslip::BoletasConFilasOcultas().empty());
+}
+
+TEST_F(DatosTest, theReportNamesOnceTheSlipsThatLeftRowsUnshown) {
+    data::SClientDataSet& q = *DtmNmTavix->QryNmContr;
+    q.close();
+    q.setCommandText(payslip::gStSqlContratos);
+    q.sql().add("AND A.COD_EMPR = 1 AND A.COD_EMPL IN (42, 44, 49)");
+    q.params().paramByName("FEC_INIC").setAsDateTime(payslip::gDtFecIni);
+    q.params().paramByName("FEC_FINA").setAsDateTime(payslip::gDtFecFin);
+    q.open();
+    ASSERT_EQ(q.recordCount(), 3);
+    dialogs.calls.clear();
+    ASSERT_TRUE(ui::Automation(*FrmNmTavix).click("BitBtnPrelimin"));
+    ASSERT_EQ(dialogs.calls.size(), 2u);
+    const auto& aviso = dialogs.calls[0];
+    EXPECT_EQ(aviso.kind, ui::RecordingDialogs::Kind::MessageDlg);
+    EXPECT_EQ(aviso.type, ui::mtInformation);
+    EXPECT_EQ(aviso.text,
+              "Las siguientes boletas tienen más conceptos de los que caben en el formato; los que "
+              "no se muestran sí están sumados en los totales y en el neto a pagar:\r"
+              "Empleado 44 EMPLEADO 44 PRUEBA, Contrato C44\r"
+              "Empleado 49 EMPLEADO 49 PRUEBA, Contrato C49");
+    EXPECT_EQ(dialogs.calls[1].kind, ui::RecordingDialogs::Kind::ShowModal);
+
+    // A report whose slips all fit says nothing.
+    abrir(42);
+    dialogs.calls.clear();
+    ASSERT_TRUE(ui::Automation(*FrmNmTavix).click("BitBtnPrelimin"));
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].kind, ui::RecordingDialogs::Kind::ShowModal);
+}
+
+TEST_F(DatosTest, theVacationsOfThePeriodComeByStartThenEnd) {
+    // Every period that overlaps October: ending inside, inside, starting inside, covering.
+    struct Caso {
+        const char* desde;
+        const char* hasta;
+        bool dentro;
+    };
+    const Caso casos[] = {
+        {"2019-09-01", "2019-09-30", false}, {"2019-09-15", "2019-10-01", true},
+        {"2019-10-10", "2019-10-12", true},  {"2019-10-31", "2019-11-05", true},
+        {"2019-09-01", "2019-12-01", true},  {"2019-11-01", "2019-11-30", false},
+        {"2019-10-10", "2019-10-11", true},
+    };
+    appserver::Database db(*folder_ / "demo.db", appserver::OpenMode::ReadWrite);
+    std::string sql;
+    int id = 910000, esperadas = 0;
+    for (const Caso& c : casos) {
+        auto fecha = [](const char* texto) {
+            const std::string t = texto;
+            return dia(std::stoi(t.substr(0, 4)), std::stoi(t.substr(5, 2)), std::stoi(t.substr(8, 2)));
+        };
+        sql += vacacion(++id, 45, "C45", fecha(c.desde), fecha(c.hasta));
+        esperadas += c.dentro;
+    }
+    db.exec(sql);
+    abrir(45);
+    db.exec("DELETE FROM NM_DIASN WHERE RMT_DIAS > 910000;");
+    data::SClientDataSet& q = *DtmNmTavix->QryVacaciones;
+    ASSERT_EQ(q.recordCount(), esperadas);
+    std::vector<std::pair<double, double>> filas;
+    for (q.first(); !q.eof(); q.next())
+        filas.emplace_back(q.fieldByName("FEC_DESD").asDateTime(), q.fieldByName("FEC_HAST").asDateTime());
+    EXPECT_TRUE(std::is_sorted(filas.begin(), filas.end())) << "rows by start, then end";
+    // The first two, clipped: the covering one, which starts first, then the one that ends on
+    // the period's first day.
+    EXPECT_EQ(payslip::gStFecIniVaca1 + " " + payslip::gStFecFinVaca1, "01/10/2019 31/10/2019");
+    EXPECT_EQ(payslip::gStFecIniVaca2 + " " + payslip::gStFecFinVaca2, "01/10/2019 01/10/2019");
 }
 
 TEST_F(DatosTest, daysAndHoursOfTheSalaryConcept) {
