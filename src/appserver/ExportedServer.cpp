@@ -4,12 +4,18 @@
 // own copies of the platform's exception classes, and a caller may still be handling one
 // after it released the last server and with it the library.
 
+#include "appserver/LocalComponent.h"
 #include "appserver/LocalServer.h"
 
-// A server on the configured database (LocalServer::configuredDatabase); the caller owns it.
-// A missing setting or database raises rtl::EDatabaseError, which reaches the caller of the
-// connection as the reason why the server did not start.
+// The local server component (LocalComponent.h), whose embedded server is a server on the
+// configured database (LocalServer::configuredDatabase); the caller owns it. A missing setting
+// or database raises rtl::EDatabaseError at the first call that needs the embedded server.
 extern "C" __attribute__((visibility("default"))) data::AppServer* NmCreateAppServer(
     const char* classId, const char* programId, const char* computer) {
-    return appserver::LocalServer::fromSettings().release();
+    data::ServerIdentity identity;
+    identity.classId = classId ? classId : "";
+    identity.programId = programId ? programId : "";
+    return new appserver::LocalComponent(std::move(identity), [] {
+        return std::shared_ptr<data::AppServer>(appserver::LocalServer::fromSettings());
+    });
 }

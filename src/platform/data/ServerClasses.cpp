@@ -42,6 +42,15 @@ private:
 
 using CreateFn = AppServer*(const char* classId, const char* programId, const char* computer);
 
+// The network client library, loaded once and kept: it is never unloaded.
+std::shared_ptr<os::Library> remoteLibrary() {
+    static std::mutex mutex;
+    static std::shared_ptr<os::Library> library;
+    std::lock_guard lock(mutex);
+    if (!library) library = os::Library::load("NmRemote");
+    return library;
+}
+
 }  // namespace
 
 void registerServerClass(std::string classId, ServerFactory factory) {
@@ -61,6 +70,7 @@ std::shared_ptr<AppServer> createServer(const ServerIdentity& identity) {
         auto it = r.factories.find(rtl::upperCase(identity.classId));
         if (it != r.factories.end()) return it->second(identity);
     }
+    if (!identity.computerName.empty()) return connectRemoteServer(identity);
 
     os::Registry registry;
     std::string path;
@@ -78,6 +88,19 @@ std::shared_ptr<AppServer> createServer(const ServerIdentity& identity) {
     std::unique_ptr<AppServer> server(create(identity.classId.c_str(), identity.programId.c_str(),
                                              identity.computerName.c_str()));
     if (!server) throw rtl::EOleError("El servidor de la clase " + identity.classId + " no arrancó");
+    return std::make_shared<LibraryServer>(std::move(library), std::move(server));
+}
+
+std::shared_ptr<AppServer> connectRemoteServer(const ServerIdentity& identity) {
+    std::shared_ptr<os::Library> library = remoteLibrary();
+    if (!library)
+        throw rtl::EOleError("No se encuentra la biblioteca de red NmRemote.so para llegar al servidor " +
+                             identity.computerName);
+    auto* connect = library->function<CreateFn>("NmConnectAppServer");
+    if (!connect) throw rtl::EOleError("La biblioteca " + library->path().string() + " no exporta NmConnectAppServer");
+    std::unique_ptr<AppServer> server(connect(identity.classId.c_str(), identity.programId.c_str(),
+                                              identity.computerName.c_str()));
+    if (!server) throw rtl::EOleError("No se pudo abrir la sesión en el servidor " + identity.computerName);
     return std::make_shared<LibraryServer>(std::move(library), std::move(server));
 }
 

@@ -6,6 +6,13 @@
 //     extern "C" data::AppServer* NmCreateAppServer(const char* classId, const char* programId,
 //                                                   const char* computer);
 // returning a server that the caller owns (deleted through its virtual destructor).
+//
+// A class on another computer (a computer name given) is reached through the network client
+// library "NmRemote", found as the suite's libraries are found (os::Library::load), that
+// exports
+//     extern "C" data::AppServer* NmConnectAppServer(const char* classId, const char* programId,
+//                                                    const char* computer);
+// with the same ownership. Only a process that reaches another computer loads it.
 
 #include <functional>
 #include <memory>
@@ -29,9 +36,15 @@ using ServerFactory = std::function<std::shared_ptr<AppServer>(const ServerIdent
 // factory removes it.
 void registerServerClass(std::string classId, ServerFactory factory);
 
-// Creates the server of the identity: the in-process factory of its class id, else the library
+// Creates the server of the identity: the in-process factory of its class id; else, for a
+// computer name, the server program on that computer (connectRemoteServer); else the library
 // registered for it. Raises rtl::EOleSysError-like rtl::EOleError "Clase no registrada: <id>"
 // when neither exists, or when the library cannot be loaded or lacks the export.
 std::shared_ptr<AppServer> createServer(const ServerIdentity& identity);
+
+// A session on the server program of identity.computerName ("host" or "host:port"). Raises
+// rtl::EOleError when the network client library is missing, and what it raises when the
+// server cannot be reached.
+std::shared_ptr<AppServer> connectRemoteServer(const ServerIdentity& identity);
 
 }  // namespace data
