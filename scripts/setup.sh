@@ -12,6 +12,7 @@ packages=(
   poppler-utils
   qt6-base-dev libgl-dev
   xvfb xauth x11-utils xdotool
+  libgrpc++-dev protobuf-compiler-grpc protobuf-compiler libprotobuf-dev openssl
 )
 
 missing=()
