@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Modulo_support.h"
+#include "platform/report/PdfWords_support.h"
 #include "appserver/DemoDatabase.h"
 #include "payslip/DNmTavix.h"
 #include "payslip/UNmTavix.h"
@@ -133,26 +134,28 @@ TEST_F(ReporteTest, theFourCommandsShowTheSamePreviewAndPreparePageDoesNothing) 
 
 // The memo of the template that shows `contenido` in `banda`: its text, or "=" and the field
 // of a bound memo.
-std::string memoDe(const std::string& banda, const std::string& contenido) {
+report::TfrxMemoView* memoQue(const std::string& banda, const std::string& contenido) {
     for (report::TfrxReportPage* page : payslip::DtmNmTavix->frxTavix->pages())
         for (report::TfrxBand* band : page->bands()) {
             if (band->name() != banda) continue;
             for (report::TfrxMemoView* memo : band->memos())
-                if ((memo->bound() ? "=" + memo->dataField : memo->text) == contenido) return memo->name();
+                if ((memo->bound() ? "=" + memo->dataField : memo->text) == contenido) return memo;
         }
     ADD_FAILURE() << banda << " has no memo for " << contenido;
-    return {};
+    return nullptr;
 }
 
+std::string memoDe(const std::string& banda, const std::string& contenido) {
+    report::TfrxMemoView* memo = memoQue(banda, contenido);
+    return memo ? memo->name() : std::string();
+}
+
+// What the memo printed on the page; a memo whose text is empty prints nothing, which reads
+// here as an empty text.
 const report::PreparedText& en(const report::PreparedPage& hoja, const std::string& banda,
                                const std::string& contenido) {
-    static const report::PreparedText ninguno = [] {
-        report::PreparedText t;
-        t.text = "(none)";
-        return t;
-    }();
+    static const report::PreparedText ninguno;
     const report::PreparedText* item = hoja.find(memoDe(banda, contenido));
-    if (!item) ADD_FAILURE() << banda << " printed nothing for " << contenido;
     return item ? *item : ninguno;
 }
 
@@ -164,8 +167,6 @@ int cuantos(const report::PreparedPage& hoja, const std::string& banda, const st
 }
 
 TEST_F(ReporteTest, theMemosStandAtTheTemplatesPlacesOnThePaper) {
-    const Vista vista = mostrar("BitBtnPrelimin");
-    ASSERT_FALSE(vista.hojas.empty());
     struct Caso {
         const char* banda;
         const char* contenido;
@@ -193,10 +194,22 @@ TEST_F(ReporteTest, theMemosStandAtTheTemplatesPlacesOnThePaper) {
         {"Child2", "[gstConcepto14]", 10.00, 210.00, 40.00, 4.00, ui::taLeftJustify, -8},
         {"Child2", "[gStLabel40]", 184.91, 210.00, 15.00, 4.00, ui::taLeftJustify, -8},
     };
+    // An empty text prints nothing: a mark after each memo's text makes every one print.
+    std::map<const Caso*, std::string> nombres;
+    for (const Caso& c : casos) {
+        report::TfrxMemoView* memo = memoQue(c.banda, c.contenido);
+        ASSERT_NE(memo, nullptr);
+        nombres[&c] = memo->name();
+        memo->text += "|";
+    }
+    const Vista vista = mostrar("BitBtnPrelimin");
+    ASSERT_FALSE(vista.hojas.empty());
     for (const report::PreparedPage& hoja : vista.hojas)
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(c.banda) + " " + c.contenido);
-            const report::PreparedText& item = en(hoja, c.banda, c.contenido);
+            const report::PreparedText* impreso = hoja.find(nombres[&c]);
+            ASSERT_NE(impreso, nullptr);
+            const report::PreparedText& item = *impreso;
             EXPECT_NEAR(item.left, c.left, 0.005);
             EXPECT_NEAR(item.top, c.top, 0.005);
             EXPECT_NEAR(item.width, c.width, 0.005);
@@ -278,6 +291,13 @@ TEST_F(ReporteTest, thePreviewExportsEveryPageAsAPdfOfFastReport) {
     // The preview was the only window: no error reached the user.
     ASSERT_EQ(dialogs.calls.size(), 1u) << mensajes().back();
     EXPECT_EQ(dialogs.calls[0].kind, ui::RecordingDialogs::Kind::ShowModal);
+
+    // Page for page the same words at the same places as each text drawn on its own; cairo
+    // places a run of texts to a few hundredths of a point.
+    const std::string plano = (carpeta / "plano.pdf").string();
+    reporttest::writeOneCallPerText(reporte().preparedPages(), plano);
+    std::vector<std::string> palabras = reporttest::expectSameWords(pdf, plano, 0.1);
+    EXPECT_GT(palabras.size(), static_cast<std::size_t>(40 * vista.paginas));
 }
 
 }  // namespace

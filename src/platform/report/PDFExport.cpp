@@ -9,7 +9,7 @@ namespace {
 const ui::ClassRegistrar<TfrxPDFExport> kPDFExport("TfrxPDFExport");
 }  // namespace
 
-void TfrxPDFExport::exportPages(const std::vector<PreparedPage>& pages, const std::string& fileName) const {
+void TfrxPDFExport::exportPages(const PreparedReport& pages, const std::string& fileName) const {
     PdfMetadata metadata{settings.title, settings.author, settings.subject, settings.keywords,
                          settings.creator};
     writePdf(pages, fileName.empty() ? settings.fileName : fileName, metadata);

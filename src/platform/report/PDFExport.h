@@ -53,7 +53,7 @@ public:
 
     // Writes the pages to `fileName` (empty: the FileName setting). A file that cannot be
     // written raises rtl::EFCreateError "Cannot create file "<path>"" and leaves no file.
-    void exportPages(const std::vector<PreparedPage>& pages, const std::string& fileName = {}) const;
+    void exportPages(const PreparedReport& pages, const std::string& fileName = {}) const;
     // The report's prepared pages, the same way.
     void exportReport(const TfrxReport& report, const std::string& fileName = {}) const;
 

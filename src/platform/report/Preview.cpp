@@ -13,7 +13,7 @@ int TfrxPreviewForm::pageCount() const {
     return static_cast<int>(report_.preparedPages().size());
 }
 
-const PreparedPage& TfrxPreviewForm::page(int pageNo) const {
+PreparedPage TfrxPreviewForm::page(int pageNo) const {
     if (pageNo < 1 || pageNo > pageCount())
         throw rtl::ERangeError("Page " + std::to_string(pageNo) + " does not exist");
     return report_.preparedPages()[static_cast<std::size_t>(pageNo - 1)];

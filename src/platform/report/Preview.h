@@ -19,8 +19,9 @@ public:
 
     TfrxReport& report() const { return report_; }
     int pageCount() const;
-    // Out of 1 to pageCount: rtl::ERangeError "Page N does not exist".
-    const PreparedPage& page(int pageNo) const;
+    // A copy of the page, read back from the prepared report. Out of 1 to pageCount:
+    // rtl::ERangeError "Page N does not exist".
+    PreparedPage page(int pageNo) const;
 
     // Every prepared page as a PDF document, with the settings of the root's PDF export
     // component (or the export's defaults without one).

@@ -1,6 +1,7 @@
 #include "report/Report.h"
 
 #include <set>
+#include <unordered_map>
 
 #include "report/PDFExport.h"
 #include "report/Preview.h"
@@ -68,7 +69,7 @@ public:
     }
 
     void newPage() {
-        report_.prepared_.push_back(PreparedPage{page_.paperWidth, page_.paperHeight, {}});
+        report_.prepared_.beginPage(page_.paperWidth, page_.paperHeight);
         y_ = page_.topMargin;
         fresh_ = true;
         for (TfrxPageHeader* header : headers_)
@@ -122,27 +123,31 @@ private:
     }
 
     void place(const TfrxBand& band) {
-        PreparedPage& page = report_.prepared_.back();
-        for (const TfrxMemoView* memo : band.memos()) {
-            if (!memo->visible) continue;
-            PreparedText item;
-            item.name = memo->name();
-            item.left = page_.leftMargin + memo->left;
-            item.top = y_ + memo->top;
-            item.width = memo->width;
-            item.height = memo->height;
-            item.text = report_.memoText(*memo);
-            item.font = memo->font;
-            item.alignment = memo->alignment;
-            page.items.push_back(std::move(item));
-        }
+        for (const auto& [memo, number] : memosOf(band))
+            report_.prepared_.addText(number, y_ + memo->top, report_.memoText(*memo));
         y_ += band.height;
         fresh_ = false;
+    }
+
+    // The band's visible memos, each with its number in the prepared report, found once per
+    // band: the report keeps a memo's name, place and font once, not with every text.
+    const std::vector<std::pair<const TfrxMemoView*, std::uint32_t>>& memosOf(const TfrxBand& band) {
+        auto [it, added] = memos_.try_emplace(&band);
+        if (added) {
+            for (const TfrxMemoView* memo : band.memos()) {
+                if (!memo->visible) continue;
+                std::uint32_t number = report_.prepared_.addMemo(PreparedMemo{
+                    memo->name(), page_.leftMargin + memo->left, memo->width, memo->height, memo->font, memo->alignment});
+                it->second.emplace_back(memo, number);
+            }
+        }
+        return it->second;
     }
 
     TfrxReport& report_;
     const TfrxReportPage& page_;
     std::vector<TfrxPageHeader*> headers_;
+    std::unordered_map<const TfrxBand*, std::vector<std::pair<const TfrxMemoView*, std::uint32_t>>> memos_;
     double y_ = 0;
     bool fresh_ = true;  // nothing but the page header on the page yet
 };

@@ -134,7 +134,7 @@ public:
     void ShowReport(bool clearLast = true);
     // The open preview form (owned by the report), or null when none is open.
     TfrxPreviewForm* preview() const { return preview_.get(); }
-    const std::vector<PreparedPage>& preparedPages() const { return prepared_; }
+    const PreparedReport& preparedPages() const { return prepared_; }
 
     // The PDF export of the same root that the preview's export uses, or null.
     TfrxPDFExport* findPdfExport() const;
@@ -153,7 +153,7 @@ private:
 
     std::vector<ui::Ref<TfrxDBDataset>> dataSets_;
     std::vector<ReportVariable> variables_;
-    std::vector<PreparedPage> prepared_;
+    PreparedReport prepared_;
     ui::Ref<TfrxPreviewForm> preview_;
 };
 

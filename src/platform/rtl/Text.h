@@ -14,6 +14,11 @@ std::u16string toUtf16(std::string_view utf8);
 std::string toUtf8(std::u16string_view utf16);
 std::string toUtf8(const char16_t* nulTerminated);  // a null pointer is the empty text
 
+// The character at byte offset `at`, moving `at` past it; a malformed sequence gives U+FFFD and
+// moves one byte.
+char32_t nextChar(std::string_view text, std::size_t& at);
+void appendUtf8(std::string& out, char32_t code);
+
 std::size_t charCount(std::string_view text);
 // The first `count` characters of the text (the whole text when shorter), never cutting a character.
 std::string leftChars(std::string_view text, std::size_t count);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 
+#include "Output_support.h"
 #include "ReportModule_support.h"
 #include "report/Render.h"
 #include "rtl/Exceptions.h"
@@ -18,24 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using reporttest::TDtmSlip;
 
-struct TempDir {
-    fs::path path = fs::temp_directory_path() / ("nm_report_" + std::to_string(std::random_device{}()));
-    TempDir() { fs::create_directories(path); }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    std::string file(const std::string& name) const { return (path / name).string(); }
-};
-
-std::string run(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
-    return out;
-}
+using reporttest::run;
+using reporttest::TempDir;
 
 // The value of a "Key:   value" line of pdfinfo.
 std::string infoValue(const std::string& info, const std::string& key) {

@@ -45,16 +45,17 @@ TEST(Report, preparesOnePagePerRecordWithTheHeaderAndBandsInPrintOrder) {
     ASSERT_EQ(pages.size(), 3u);
     const char* codes[] = {"E001", "E002", "E003"};
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        const auto& title = item(pages[i], "MemoTitulo");
+        const report::PreparedPage page = pages[i];
+        const auto& title = item(page, "MemoTitulo");
         EXPECT_EQ(title.text, std::string("Boleta ") + codes[i]);
         EXPECT_DOUBLE_EQ(title.top, 10.0);  // the header at the top margin of every page
         EXPECT_DOUBLE_EQ(title.left, 85.0);
         EXPECT_EQ(title.alignment, ui::taRightJustify);
         EXPECT_TRUE(title.font.style.contains(ui::fsBold));
-        EXPECT_DOUBLE_EQ(pages[i].width, 210.0);
-        EXPECT_DOUBLE_EQ(pages[i].height, 297.0);
+        EXPECT_DOUBLE_EQ(page.width, 210.0);
+        EXPECT_DOUBLE_EQ(page.height, 297.0);
     }
-    const auto& first = pages[0];
+    const report::PreparedPage first = pages[0];
     EXPECT_EQ(item(first, "MemoNombre").text, "E001 - ANA");
     EXPECT_DOUBLE_EQ(item(first, "MemoNombre").top, 20.0);  // below the 8 mm header, plus 2
     EXPECT_DOUBLE_EQ(item(first, "MemoNombre").left, 30.0);
@@ -64,8 +65,9 @@ TEST(Report, preparesOnePagePerRecordWithTheHeaderAndBandsInPrintOrder) {
     EXPECT_EQ(item(first, "MemoCampo").text, "1,234.50"); // a bound memo: the display text
     EXPECT_DOUBLE_EQ(item(first, "MemoCampo").top, 39.0); // the child follows the 20 mm band
     EXPECT_EQ(item(first, "MemoVacio").text, "<>");
-    EXPECT_EQ(item(pages[2], "MemoNombre").text, "E003 - Begoña");
-    EXPECT_EQ(item(pages[2], "MemoSueldo").text, "S/. 0.00");
+    const report::PreparedPage third = pages[2];
+    EXPECT_EQ(item(third, "MemoNombre").text, "E003 - Begoña");
+    EXPECT_EQ(item(third, "MemoSueldo").text, "S/. 0.00");
 
     // Each record's move comes before the values of its bands.
     ASSERT_GE(module->events.size(), 2u);
