@@ -124,6 +124,17 @@ TEST_F(AbrirConsultaTest, onlyInputParametersAreChecked) {
     EXPECT_TRUE(conexion.server->lastRequest().params[0].value.isNull());
 }
 
+TEST_F(AbrirConsultaTest, anUnassignedParameterOfAnyOtherKindDoesNotStopTheOpen) {
+    for (ParamType clase : {ParamType::Unknown, ParamType::Output, ParamType::InputOutput, ParamType::Result}) {
+        qry.close();
+        qry.params().clear();
+        qry.params().add("PIN_COD_EMPL", FieldType::Integer, ParamType::Input);
+        qry.params().add("PIN_OTRO", FieldType::Integer, clase);
+        EXPECT_NO_THROW(framework::AbrirConsulta(qry, {rtl::Variant(10)})) << data::paramTypeName(clase);
+        EXPECT_TRUE(qry.active()) << data::paramTypeName(clase);
+    }
+}
+
 TEST_F(AbrirConsultaTest, aValueThatDoesNotConvertFailsAndLeavesTheDatasetClosed) {
     dosParametros();
     EXPECT_THROW(framework::AbrirConsulta(qry, {rtl::Variant("uno"), rtl::Variant(10)}), rtl::EConvertError);

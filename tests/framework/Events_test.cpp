@@ -15,6 +15,7 @@
 #include "rtl/Format.h"
 #include "suite/FrmGnAcerc.h"
 #include "suite/KNavegador.h"
+#include "suite/KPQuery.h"
 #include "suite/LxFecha.h"
 #include "ui/Automation.h"
 
@@ -67,6 +68,31 @@ inherited FrmEventos: TFrmEventos
   end
   object NavVacio: TKNavegador
     Height = 25
+    Visible = False
+  end
+  object CampoOtro: TKPField
+    Width = 22
+    Height = 22
+    Visible = False
+  end
+  object ConsultaOtra: TKPQuery
+    Width = 22
+    Height = 22
+    Visible = False
+  end
+  object DivPolOtra: TLxDivPol
+    Width = 22
+    Height = 22
+    Visible = False
+  end
+  object HoraOtra: TLxHora
+    Width = 22
+    Height = 22
+    Visible = False
+  end
+  object NivelOtro: TKNivel
+    Width = 22
+    Height = 22
     Visible = False
   end
 end
@@ -359,6 +385,18 @@ TEST_F(Eventos, hookedReportsOpenAModalPreviewTitledByTheApplicationWithOnlyTheS
     EXPECT_NO_THROW(form.VlRptPreview(&form));
 }
 
+TEST_F(Eventos, everyModuleOfTheListHasItsReportsHooked) {
+    TFrmEventos& form = abrirEventos();
+    ui::Component primero, segundo, tercero;
+    auto& a = primero.add<report::TfrxReport>("frxA");
+    auto& b = segundo.add<report::TfrxReport>("frxB");
+    auto& c = tercero.add<report::TfrxReport>("frxC");
+    form.VlAsignarRptPreview({&primero, &segundo, &tercero});
+    EXPECT_TRUE(a.OnPreview);
+    EXPECT_TRUE(b.OnPreview);
+    EXPECT_TRUE(c.OnPreview);
+}
+
 TEST_F(Eventos, anEmptyListOrAModuleWithoutReportsChangesNothing) {
     TFrmEventos& form = abrirEventos();
     ui::Component modulo;
@@ -389,6 +427,11 @@ TEST_F(Eventos, theSuitesButtonsGetTheirPictureSizeAndHover) {
         {"FecOtra", "Fecha", false},
         {"NotasOtra", "NOTAS", true},
         {"QbeOtro", "QBE", true},
+        {"CampoOtro", "KPFIELD", true},
+        {"ConsultaOtra", "KPQUERY", true},
+        {"DivPolOtra", "LxDivPol", false},
+        {"HoraOtra", "LxHora", false},
+        {"NivelOtro", "KNivel", false},
         {"NotasNubero", "NOTASB", true},  // from the notes check, not from the dressing
         {"DBQbe1", nullptr, true},
     };
@@ -424,6 +467,14 @@ TEST_F(Eventos, theSuitesButtonsGetTheirPictureSizeAndHover) {
     EXPECT_EQ(form.PnlHint->caption(), kHintNotas);
     otra.OnMouseLeave(&otra);
     EXPECT_EQ(form.PnlHint->caption(), kMarca);
+
+    // The server lookups ask through the form's connection, the query in the program's and
+    // the user's name.
+    EXPECT_EQ(form.get<suite::TKPField>("CampoOtro").servidor(), form.DCOMCnction);
+    const auto& consulta = form.get<suite::TKPQuery>("ConsultaOtra");
+    EXPECT_EQ(consulta.servidor(), form.DCOMCnction);
+    EXPECT_EQ(consulta.programa(), "KNmTavix");
+    EXPECT_EQ(consulta.usuario(), "JPEREZ");
 
     // A navigator's own hints win over the package's; both grow to 28 and give hover.
     struct Navegador {

@@ -136,6 +136,19 @@ TEST_F(ExportarGrilla, textExportWritesOneTabSeparatedLinePerRecordInWindows1252
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
+TEST_F(ExportarGrilla, everyCharacterOfTheCodePagesUpperControlRangeKeepsItsOwnCode) {
+    TFrmPrueba& form = abrir();
+    tabla(form, kEmpleados,
+          {{rtl::Variant("€‚ƒ„…†‡ˆ‰"), rtl::Variant(1)},
+           {rtl::Variant("Š‹ŒŽ‘’“”•"), rtl::Variant(2)},
+           {rtl::Variant("–—˜™š›œžŸ"), rtl::Variant(3)}});
+    form.ExportarGrilla(1, archivo("altos.txt").string());
+    EXPECT_EQ(leer(archivo("altos.txt")),
+              "\x80\x82\x83\x84\x85\x86\x87\x88\x89\t1\r\n"
+              "\x8A\x8B\x8C\x8E\x91\x92\x93\x94\x95\t2\r\n"
+              "\x96\x97\x98\x99\x9A\x9B\x9C\x9E\x9F\t3\r\n");
+}
+
 TEST_F(ExportarGrilla, anEmptyDatasetReplacesTheFileWithAnEmptyOne) {
     TFrmPrueba& form = abrir();
     tabla(form, kEmpleados, {});

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ReportForm_support.h"
+#include "data/DBGrids.h"
 #include "framework/SessionValues.h"
 #include "os/Library.h"
 #include "os/Registry.h"
@@ -21,6 +22,7 @@
 #include "rtl/DateTime.h"
 #include "rtl/FormatSettings.h"
 #include "rtl/OleString.h"
+#include "suite/LxDBQbe.h"
 #include "ui/Automation.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
@@ -432,6 +434,50 @@ TEST_F(FormaReporte, theClientDateIsRewrittenInTheSessionFormatWhenItParses) {
     EXPECT_EQ(rtl::formatSettings().shortDateFormat, "mm/dd/yyyy");
     EXPECT_EQ(form.DBQbe1->formatoFecha(), "mm/dd/yyyy");
     EXPECT_FALSE(ui::application().updateFormatSettings());
+}
+
+TEST_F(FormaReporte, theSessionDateFormatReachesTheApplicationsSelectionButtonsAndTheirModules) {
+    // Made before the form, as the module's data module and its buttons are.
+    auto& suelto = ui::application().add<suite::TLxDBQbe>("QbeSuelto");
+    auto& modulo = ui::application().add<ui::Component>("DmPrueba");
+    auto& delModulo = modulo.add<suite::TLxDBQbe>("QbeDelModulo");
+    auto& anidado = modulo.add<ui::Component>("Contenedor").add<suite::TLxDBQbe>("QbeAnidado");
+    abrir();
+    EXPECT_EQ(suelto.formatoFecha(), "yyyy/mm/dd");
+    EXPECT_EQ(delModulo.formatoFecha(), "yyyy/mm/dd");
+    // Only two levels below the application are walked.
+    EXPECT_EQ(anidado.formatoFecha(), "");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Audit columns
+
+TEST_F(FormaReporte, anAuditUserGetsTheAuditColumnsInTheGrid) {
+    struct Caso {
+        const char* derechos;
+        std::vector<std::string> columnas;
+    };
+    const Caso casos[] = {
+        {"2A0000N", {"act_usua", "act_hora", "act_esta"}},
+        {"2D0000S", {}},
+    };
+    for (const Caso& c : casos) {
+        reiniciar();
+        server_->setProvider("DtsPPrueba", [](const data::ProviderRequest&) {
+            data::DataPacket p;
+            p.fields = {{"COD_EMPL", data::FieldType::Integer},
+                        {"act_usua", data::FieldType::String, 8},
+                        {"act_hora", data::FieldType::DateTime},
+                        {"act_esta", data::FieldType::String, 1}};
+            return p;
+        });
+        framework::gStDerechos = c.derechos;
+        respuesta.derechos = c.derechos;
+        TFrmPrueba& form = abrir();
+        std::vector<std::string> columnas;
+        for (const auto& columna : form.DBGFrm->columns()) columnas.push_back(columna->fieldName());
+        EXPECT_EQ(columnas, c.columnas) << c.derechos;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

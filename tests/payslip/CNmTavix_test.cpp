@@ -12,9 +12,15 @@
 #include "payslip/DNmTavix.h"
 #include "payslip/UNmRMenu.h"
 #include "payslip/UNmTavix.h"
+#include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
+#include "rtl/OleString.h"
 #include "suite/LxCmbCodigo.h"
 #include "ui/Automation.h"
+
+// The library's OLE-string load entry, built into this test program.
+extern "C" payslip::WindowHandle ZebLoadDll(OleStr p1, OleStr p2, OleStr p3, OleStr p4, OleStr p5, OleStr p6,
+                                            OleStr p7, OleStr p8, OleStr p9);
 
 namespace {
 
@@ -239,6 +245,49 @@ TEST_F(ModuloTest, outOfMemoryDuringTheSignOnFreesTheFormAndLeavesNoHandlerOfIt)
         ui::application().reset();
         dialogs.calls.clear();
     }
+}
+
+TEST_F(ModuloTest, theUnloadClosesTheFormSoTheServerHearsTheClosingNotice) {
+    ASSERT_NE(payslip::ZebLoad(parametros()), 0u);
+    EXPECT_EQ(llamadasA("ActualizarSalidas"), 0);
+    payslip::ZebUnLoad();
+    EXPECT_EQ(llamadasA("ActualizarSalidas"), 1);
+}
+
+TEST_F(ModuloTest, theStartUpForgetsTheLastPeriod) {
+    payslip::gDtFecIni = rtl::encodeDate(2024, 12, 1);
+    payslip::gDtFecFin = rtl::encodeDate(2024, 12, 31);
+    ASSERT_NE(payslip::ZebLoad(parametros()), 0u);
+    EXPECT_EQ(payslip::gDtFecIni, 0);
+    EXPECT_EQ(payslip::gDtFecFin, 0);
+}
+
+// The nine OLE strings of the load entry, each one different, land each in its own place; the
+// first one is not used. No server is registered, so the start-up stops at its connection.
+TEST(ZebLoadDll, eachOfTheNineStringsReachesItsOwnSessionValue) {
+    appserver::testing::TempFolder carpeta;
+    setenv("NUBERO_REGISTRY", (carpeta / "registro.ini").c_str(), 1);
+    ui::RecordingDialogs dialogs;
+    rtl::OleString p[9] = {rtl::OleString("sin uso"),   rtl::OleString("TCP"),
+                           rtl::OleString("L0-dos"),    rtl::OleString("servidor-tres"),
+                           rtl::OleString("USUARIO4"),  rtl::OleString("clave-cinco"),
+                           rtl::OleString("1C0000S"),   rtl::OleString("siete \"AND ocho = 8\""),
+                           rtl::OleString("9.1;02/01/2025")};
+    EXPECT_NE(ZebLoadDll(p[0].get(), p[1].get(), p[2].get(), p[3].get(), p[4].get(), p[5].get(), p[6].get(),
+                         p[7].get(), p[8].get()),
+              0u);
+    EXPECT_EQ(framework::gStProtocolo, "TCP");
+    EXPECT_EQ(framework::gStLogin0, "L0-dos");
+    EXPECT_EQ(framework::gStServidorApp, "servidor-tres");
+    EXPECT_EQ(framework::gStUsuarioCarga, "USUARIO4");
+    EXPECT_EQ(framework::gStLogin2Carga, "clave-cinco");
+    EXPECT_EQ(framework::gStDerechos, "1C0000S");
+    EXPECT_EQ(framework::gStFiltro, "AND ocho = 8");
+    EXPECT_EQ(framework::gStVersionCliente, "9.1");
+    EXPECT_EQ(framework::gStFechaCliente, "02/01/2025");
+    payslip::ZebUnLoad();
+    ui::application().reset();
+    framework::LiberarSesion();
 }
 
 }  // namespace

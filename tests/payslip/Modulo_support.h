@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -35,22 +36,26 @@ inline ParametrosCarga parametros(std::string version = "2.5;27/12/2026", std::s
     return p;
 }
 
-// The local server, keeping a copy of every provider request before it answers it.
+// The local server, keeping a copy of every provider request and the name of every member
+// called before it answers.
 class RecordingServer final : public data::AppServer {
 public:
-    RecordingServer(std::shared_ptr<data::AppServer> inner, std::vector<data::ProviderRequest>& log)
-        : inner_(std::move(inner)), log_(log) {}
+    RecordingServer(std::shared_ptr<data::AppServer> inner, std::vector<data::ProviderRequest>& log,
+                    std::vector<std::string>& members)
+        : inner_(std::move(inner)), log_(log), members_(members) {}
     data::DataPacket getRecords(const data::ProviderRequest& request) override {
         log_.push_back(request);
         return inner_->getRecords(request);
     }
     rtl::Variant invoke(std::string_view member, std::span<rtl::Variant> args) override {
+        members_.emplace_back(member);
         return inner_->invoke(member, args);
     }
 
 private:
     std::shared_ptr<data::AppServer> inner_;
     std::vector<data::ProviderRequest>& log_;
+    std::vector<std::string>& members_;
 };
 
 class ModuloTest : public ::testing::Test {
@@ -74,7 +79,7 @@ protected:
                                   [this](const data::ServerIdentity&) {
                                       std::shared_ptr<data::AppServer> local =
                                           appserver::LocalServer::fromSettings();
-                                      return std::make_shared<RecordingServer>(local, requests);
+                                      return std::make_shared<RecordingServer>(local, requests, llamadas);
                                   });
     }
     void TearDown() override {
@@ -97,8 +102,12 @@ protected:
         return out;
     }
 
+    // How many times the server's member of that name was called.
+    long llamadasA(std::string_view member) const { return std::count(llamadas.begin(), llamadas.end(), member); }
+
     ui::RecordingDialogs dialogs;
     std::vector<data::ProviderRequest> requests;
+    std::vector<std::string> llamadas;
     inline static std::unique_ptr<appserver::testing::TempFolder> folder_;
 };
 

@@ -273,6 +273,12 @@ TEST_F(ParametrosTest, theServerReceivesTheSetUpTextWithTheOrderAppendedOnce) {
     EXPECT_EQ(ultimoTexto(), enviado("NM_ACUMU", "order by cod_empl,nro_cont"));
 }
 
+TEST_F(ParametrosTest, untilAnOrderIsPickedTheSelectionOrdersByEmployeeAndContract) {
+    periodoDeDiciembre();
+    ASSERT_EQ(seleccionar(), "");
+    EXPECT_TRUE(ultimoTexto().ends_with("\r\n ORDER BY A.COD_EMPL, A.NRO_CONT\r\n")) << ultimoTexto();
+}
+
 TEST_F(ParametrosTest, theSelectionListsEachContractWithMovementsInThePeriodOnce) {
     // The contracts that the demo database holds for the initial choices, asked directly.
     std::set<std::pair<std::int64_t, std::string>> esperados;
