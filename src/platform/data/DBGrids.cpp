@@ -72,7 +72,10 @@ TDBGrid::TDBGrid() {
     setTabStop(true);
 }
 
-TDBGrid::~TDBGrid() = default;
+TDBGrid::~TDBGrid() {
+    // The peer reads the grid's rows; it goes while the grid is whole.
+    destroyPeer();
+}
 
 TColumn& TDBGrid::addColumn(std::string_view fieldName) {
     TDataSet* ds = dataSet();

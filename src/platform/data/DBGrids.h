@@ -134,7 +134,21 @@ private:
     };
     std::vector<Shown> shownColumns() const;
 
-    TDataLink link_;
+    // Tells the grid's peer when the dataset opens, closes, moves or changes.
+    class GridLink : public TDataLink {
+    public:
+        explicit GridLink(TDBGrid& grid) : grid_(grid) {}
+
+    protected:
+        void activeChanged() override { grid_.notifyPeer(ui::Change::Data); }
+        void dataSetChanged() override { grid_.notifyPeer(ui::Change::Data); }
+        void dataSetScrolled() override { grid_.notifyPeer(ui::Change::Selection); }
+        void layoutChanged() override { grid_.notifyPeer(ui::Change::Items); }
+
+    private:
+        TDBGrid& grid_;
+    };
+    GridLink link_{*this};
     TDBGridColumns columns_{*this};
     DBGridOptions options_{dgEditing, dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines,
                            dgTabs, dgConfirmDelete, dgCancelOnExit, dgTitleClick, dgTitleHotTrack};

@@ -13,6 +13,7 @@ const ui::ClassRegistrar<TNuberoDBgrid> kNuberoDBgrid("TNuberoDBgrid");
 void TNuberoDBgrid::EstablecerColores(bool desactivar, char tipo, const rtl::Variant& color) {
     if (desactivar) {
         coloresActivos_ = false;
+        notifyPeer(ui::Change::Style);
         return;
     }
     switch (std::toupper(static_cast<unsigned char>(tipo))) {
@@ -34,6 +35,7 @@ void TNuberoDBgrid::EstablecerColores(bool desactivar, char tipo, const rtl::Var
             throw rtl::Exception(std::string("Tipo de color no válido: ") + tipo);
     }
     coloresActivos_ = true;
+    notifyPeer(ui::Change::Style);
 }
 
 rtl::Color TNuberoDBgrid::colorFila(int recNo, bool actual) const {

@@ -14,11 +14,20 @@ public:
     NM_COMPONENT_CLASS(TNuberoDBgrid)
 
     rtl::Color colorFilaA() const { return colorFilaA_; }
-    void setColorFilaA(rtl::Color color) { colorFilaA_ = color; }
+    void setColorFilaA(rtl::Color color) {
+        colorFilaA_ = color;
+        notifyPeer(ui::Change::Style);
+    }
     rtl::Color colorFilaB() const { return colorFilaB_; }
-    void setColorFilaB(rtl::Color color) { colorFilaB_ = color; }
+    void setColorFilaB(rtl::Color color) {
+        colorFilaB_ = color;
+        notifyPeer(ui::Change::Style);
+    }
     rtl::Color colorFoco() const { return colorFoco_; }
-    void setColorFoco(rtl::Color color) { colorFoco_ = color; }
+    void setColorFoco(rtl::Color color) {
+        colorFoco_ = color;
+        notifyPeer(ui::Change::Style);
+    }
     bool coloresActivos() const { return coloresActivos_; }
 
     // Changes the colours: with `desactivar` row colouring is switched off (the colours are

@@ -66,10 +66,13 @@ void TSpeedButton::setDown(bool down) {
     if (down == down_) return;
     if (!down && groupIndex_ != 0 && !allowAllUp_ && !reading()) return;
     down_ = down;
+    notifyPeer(Change::Checked);
     if (!down_ || groupIndex_ == 0 || !parent()) return;
     for (Control* sibling : parent()->controls())
-        if (auto* b = dynamic_cast<TSpeedButton*>(sibling); b && b != this && b->groupIndex_ == groupIndex_)
+        if (auto* b = dynamic_cast<TSpeedButton*>(sibling); b && b != this && b->groupIndex_ == groupIndex_ && b->down_) {
             b->down_ = false;
+            b->notifyPeer(Change::Checked);
+        }
 }
 
 void TSpeedButton::clickByUser() {

@@ -15,9 +15,15 @@ public:
     // caption only when it has none yet.
     void setKind(BitBtnKind kind);
     const Bitmap& glyph() const { return glyph_; }
-    void setGlyph(const Bitmap& glyph) { glyph_ = glyph; }
+    void setGlyph(const Bitmap& glyph) {
+        glyph_ = glyph;
+        notifyPeer(Change::Glyph);
+    }
     int numGlyphs() const { return numGlyphs_; }
-    void setNumGlyphs(int count) { numGlyphs_ = count; }
+    void setNumGlyphs(int count) {
+        numGlyphs_ = count;
+        notifyPeer(Change::Glyph);
+    }
     ButtonLayout layout() const { return layout_; }
     int margin() const { return margin_; }
     int spacing() const { return spacing_; }
@@ -39,11 +45,20 @@ class TSpeedButton : public Control {
 public:
     NM_COMPONENT_CLASS(TSpeedButton)
     const Bitmap& glyph() const { return glyph_; }
-    void setGlyph(const Bitmap& glyph) { glyph_ = glyph; }
+    void setGlyph(const Bitmap& glyph) {
+        glyph_ = glyph;
+        notifyPeer(Change::Glyph);
+    }
     int numGlyphs() const { return numGlyphs_; }
-    void setNumGlyphs(int count) { numGlyphs_ = count; }
+    void setNumGlyphs(int count) {
+        numGlyphs_ = count;
+        notifyPeer(Change::Glyph);
+    }
     bool flat() const { return flat_; }
-    void setFlat(bool flat) { flat_ = flat; }
+    void setFlat(bool flat) {
+        flat_ = flat;
+        notifyPeer(Change::Style);
+    }
     int groupIndex() const { return groupIndex_; }
     void setGroupIndex(int index) { groupIndex_ = index; }
     bool down() const { return down_; }

@@ -121,12 +121,14 @@ void Control::SetBounds(int left, int top, int width, int height) {
     height = std::max(0, constraints_.constrainHeight(height));
     bool sized = width != width_ || height != height_;
     bool moved = sized || left != left_ || top != top_;
+    const int dw = width - width_;
+    const int dh = height - height_;
     left_ = left;
     top_ = top;
     width_ = width;
     height_ = height;
     if (moved) notifyPeer(Change::Bounds);
-    if (sized && !reading_) resized();
+    if (sized && !reading_) sizeChanged(dw, dh);
 }
 
 void Control::applyConstraints() {
@@ -405,6 +407,35 @@ bool WinControl::readProperty(std::string_view name, const DefValue& value, Read
 
 void WinControl::resized() {
     fire(OnResize);
+}
+
+void WinControl::sizeChanged(int dw, int dh) {
+    // A copy: a child's resize handler may change the children.
+    std::vector<Control*> children = controls_;
+    for (Control* c : children) {
+        int l = c->left(), t = c->top(), w = c->width(), h = c->height();
+        switch (c->align()) {
+        case alTop: w += dw; break;
+        case alBottom: t += dh; w += dw; break;
+        case alLeft: h += dh; break;
+        case alRight: l += dw; h += dh; break;
+        case alClient: w += dw; h += dh; break;
+        default: {
+            Anchors a = c->anchors();
+            if (a.contains(akRight)) {
+                if (a.contains(akLeft)) w += dw;
+                else l += dw;
+            }
+            if (a.contains(akBottom)) {
+                if (a.contains(akTop)) h += dh;
+                else t += dh;
+            }
+            break;
+        }
+        }
+        if (l != c->left() || t != c->top() || w != c->width() || h != c->height()) c->SetBounds(l, t, w, h);
+    }
+    resized();
 }
 
 ShiftState keyboardShiftState() {

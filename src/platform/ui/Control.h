@@ -219,6 +219,9 @@ protected:
     bool keep(std::string_view name, const DefValue& value, std::initializer_list<std::string_view> names);
     // Called after the size changed.
     virtual void resized() {}
+    // Called after the size changed by (dw, dh): a windowed control moves and sizes its
+    // aligned and anchored children first.
+    virtual void sizeChanged(int dw, int dh) { resized(); }
     // Raises an event handler; a null one does nothing.
     void fire(const NotifyEvent& event) {
         if (event) event(this);
@@ -297,6 +300,11 @@ public:
 
 protected:
     void resized() override;
+    // Aligned children keep their place along their edge (alTop keeps its height and takes
+    // the new width, alClient takes both); anchored ones keep their distance to the anchored
+    // edges. The definitions give a consistent layout at their own size, so moving by the
+    // difference keeps it at every size.
+    void sizeChanged(int dw, int dh) override;
 
 private:
     friend class Control;

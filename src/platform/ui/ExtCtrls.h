@@ -12,14 +12,23 @@ class TPanel : public WinControl {
 public:
     NM_COMPONENT_CLASS(TPanel)
     BevelCut bevelInner() const { return bevelInner_; }
-    void setBevelInner(BevelCut cut) { bevelInner_ = cut; }
+    void setBevelInner(BevelCut cut) {
+        bevelInner_ = cut;
+        notifyPeer(Change::Style);
+    }
     BevelCut bevelOuter() const { return bevelOuter_; }
-    void setBevelOuter(BevelCut cut) { bevelOuter_ = cut; }
+    void setBevelOuter(BevelCut cut) {
+        bevelOuter_ = cut;
+        notifyPeer(Change::Style);
+    }
     int bevelWidth() const { return bevelWidth_; }
     int borderWidth() const { return borderWidth_; }
     BorderStyle borderStyle() const { return borderStyle_; }
     Alignment alignment() const { return alignment_; }
-    void setAlignment(Alignment alignment) { alignment_ = alignment; }
+    void setAlignment(Alignment alignment) {
+        alignment_ = alignment;
+        notifyPeer(Change::Style);
+    }
     bool readProperty(std::string_view name, const DefValue& value, Reader& reader) override;
 
 private:
@@ -73,7 +82,10 @@ class TImage : public Control {
 public:
     NM_COMPONENT_CLASS(TImage)
     const Picture& picture() const { return picture_; }
-    void setPicture(const Picture& picture) { picture_ = picture; }
+    void setPicture(const Picture& picture) {
+        picture_ = picture;
+        notifyPeer(Change::Glyph);
+    }
     bool stretch() const { return stretch_; }
     bool center() const { return center_; }
     bool readProperty(std::string_view name, const DefValue& value, Reader& reader) override;

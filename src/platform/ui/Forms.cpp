@@ -329,11 +329,23 @@ bool Form::readProperty(std::string_view name, const DefValue& value, Reader& re
     return true;
 }
 
+void Form::sizeChanged(int dw, int dh) {
+    if (laidOutClientWidth_ >= 0) {
+        dw = clientWidth() - laidOutClientWidth_;
+        dh = clientHeight() - laidOutClientHeight_;
+    }
+    laidOutClientWidth_ = clientWidth();
+    laidOutClientHeight_ = clientHeight();
+    WinControl::sizeChanged(dw, dh);
+}
+
 void Form::loaded() {
     // The client size of the definition holds once border and menu are known.
     if (definedClientWidth_ >= 0) SetBounds(left(), top(), definedClientWidth_ + frameWidth(), height());
     if (definedClientHeight_ >= 0) SetBounds(left(), top(), width(), definedClientHeight_ + frameHeight());
     definedClientWidth_ = definedClientHeight_ = -1;
+    laidOutClientWidth_ = clientWidth();
+    laidOutClientHeight_ = clientHeight();
     WinControl::loaded();
 }
 

@@ -142,9 +142,15 @@ public:
     void loaded() override;
     void beforeDestruction() override;
 
+protected:
+    // The children follow the client area, which a change of border or menu leaves as it is.
+    void sizeChanged(int dw, int dh) override;
+
 private:
     int frameWidth() const;
     int frameHeight() const;
+    int laidOutClientWidth_ = -1;
+    int laidOutClientHeight_ = -1;
 
     BorderStyle borderStyle_ = bsSizeable;
     BorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};

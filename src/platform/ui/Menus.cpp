@@ -5,6 +5,7 @@
 
 #include "rtl/Exceptions.h"
 #include "rtl/Text.h"
+#include "ui/Native.h"
 #include "ui/Reader.h"
 
 namespace ui {
@@ -112,6 +113,13 @@ void TMenuItem::Insert(int index, TMenuItem& item) {
     index = std::clamp(index, 0, Count());
     items_.insert(items_.begin() + index, &item);
     item.parent_ = this;
+    changed();
+}
+
+void TMenuItem::changed() const {
+    NativeBackend* backend = nativeBackend();
+    if (!backend) return;
+    if (TMenu* m = menu()) backend->menuChanged(*m);
 }
 
 void TMenuItem::Remove(TMenuItem& item) {
@@ -131,9 +139,11 @@ TMenu* TMenuItem::menu() const {
 
 void TMenuItem::detach() {
     if (!parent_) return;
+    TMenuItem* former = parent_;
     auto& siblings = parent_->items_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    former->changed();
 }
 
 void TMenuItem::Click() {

@@ -36,15 +36,30 @@ public:
     ~TMenuItem() override;
 
     const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption) { caption_ = std::move(caption); }
+    void setCaption(std::string caption) {
+        caption_ = std::move(caption);
+        changed();
+    }
     ShortCut shortCut() const { return shortCut_; }
-    void setShortCut(ShortCut shortCut) { shortCut_ = shortCut; }
+    void setShortCut(ShortCut shortCut) {
+        shortCut_ = shortCut;
+        changed();
+    }
     bool enabled() const { return enabled_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    void setEnabled(bool enabled) {
+        enabled_ = enabled;
+        changed();
+    }
     bool visible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible) {
+        visible_ = visible;
+        changed();
+    }
     bool checked() const { return checked_; }
-    void setChecked(bool checked) { checked_ = checked; }
+    void setChecked(bool checked) {
+        checked_ = checked;
+        changed();
+    }
     const std::string& hint() const { return hint_; }
     void setHint(std::string hint) { hint_ = std::move(hint); }
     const Bitmap& bitmap() const { return bitmap_; }
@@ -75,6 +90,8 @@ public:
 private:
     friend class TMenu;
     void detach();
+    // Tells the native backend that the menu of this item changed.
+    void changed() const;
 
     std::string caption_;
     ShortCut shortCut_ = 0;

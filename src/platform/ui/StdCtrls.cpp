@@ -101,6 +101,7 @@ TCheckBox::TCheckBox() {
 void TCheckBox::setState(CheckBoxState state) {
     if (state == state_) return;
     state_ = state;
+    notifyPeer(Change::Checked);
     if (!reading()) Click();
 }
 
@@ -128,11 +129,14 @@ TRadioButton::TRadioButton() {
 void TRadioButton::setChecked(bool checked) {
     if (checked == checked_) return;
     checked_ = checked;
+    notifyPeer(Change::Checked);
     if (!checked) return;
     if (WinControl* p = parent())
         for (Control* sibling : p->controls())
-            if (auto* radio = dynamic_cast<TRadioButton*>(sibling); radio && radio != this)
+            if (auto* radio = dynamic_cast<TRadioButton*>(sibling); radio && radio != this && radio->checked_) {
                 radio->checked_ = false;
+                radio->notifyPeer(Change::Checked);
+            }
     if (!reading()) Click();
 }
 
@@ -148,6 +152,7 @@ TRadioGroup::TRadioGroup() {
     setTabStop(true);
     items_.onChange = [this] {
         if (!reading() && itemIndex_ >= items_.Count()) itemIndex_ = items_.Count() - 1;
+        notifyPeer(Change::Items);
     };
 }
 
@@ -159,6 +164,7 @@ void TRadioGroup::setItemIndex(int index) {
     index = std::clamp(index, -1, items_.Count() - 1);
     if (index == itemIndex_) return;
     itemIndex_ = index;
+    notifyPeer(Change::Selection);
     if (index >= 0) Click();
 }
 
@@ -187,6 +193,7 @@ TComboBox::TComboBox() {
 
 void TComboBox::itemsChanged() {
     if (reading()) return;
+    notifyPeer(Change::Items);
     if (items_.Count() == 0) {
         itemIndex_ = -1;
         Control::setText({});
@@ -203,6 +210,7 @@ void TComboBox::setItemIndex(int index) {
     if (index < -1 || index >= items_.Count()) index = -1;
     itemIndex_ = index;
     Control::setText(index >= 0 ? items_[index] : std::string());
+    notifyPeer(Change::Selection);
 }
 
 void TComboBox::setText(std::string text) {

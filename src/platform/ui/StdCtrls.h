@@ -16,9 +16,15 @@ public:
     NM_COMPONENT_CLASS(TLabel)
     TLabel();
     Alignment alignment() const { return alignment_; }
-    void setAlignment(Alignment alignment) { alignment_ = alignment; }
+    void setAlignment(Alignment alignment) {
+        alignment_ = alignment;
+        notifyPeer(Change::Style);
+    }
     TextLayout layout() const { return layout_; }
-    void setLayout(TextLayout layout) { layout_ = layout; }
+    void setLayout(TextLayout layout) {
+        layout_ = layout;
+        notifyPeer(Change::Style);
+    }
     WinControl* focusControl() const { return focusControl_.get(); }
     bool readProperty(std::string_view name, const DefValue& value, Reader& reader) override;
 
@@ -35,9 +41,15 @@ public:
     // Applies CharCase; a change raises OnChange (not while the definition is read).
     void setText(std::string text) override;
     bool readOnly() const { return readOnly_; }
-    void setReadOnly(bool value) { readOnly_ = value; }
+    void setReadOnly(bool value) {
+        readOnly_ = value;
+        notifyPeer(Change::Style);
+    }
     int maxLength() const { return maxLength_; }  // in characters; 0 is no limit
-    void setMaxLength(int value) { maxLength_ = value; }
+    void setMaxLength(int value) {
+        maxLength_ = value;
+        notifyPeer(Change::Style);
+    }
     EditCharCase charCase() const { return charCase_; }
     void setCharCase(EditCharCase charCase);
     // What the user's typing leaves: the text cut to MaxLength characters.
@@ -56,7 +68,10 @@ public:
     NM_COMPONENT_CLASS(TButton)
     TButton();
     bool isDefault() const { return default_; }
-    void setDefault(bool value) { default_ = value; }
+    void setDefault(bool value) {
+        default_ = value;
+        notifyPeer(Change::Style);
+    }
     bool cancel() const { return cancel_; }
     void setCancel(bool value) { cancel_ = value; }
     ModalResult modalResult() const { return modalResult_; }
@@ -84,7 +99,10 @@ public:
     bool allowGrayed() const { return allowGrayed_; }
     void setAllowGrayed(bool value) { allowGrayed_ = value; }
     Alignment alignment() const { return alignment_; }
-    void setAlignment(Alignment alignment) { alignment_ = alignment; }
+    void setAlignment(Alignment alignment) {
+        alignment_ = alignment;
+        notifyPeer(Change::Style);
+    }
     // Unchecked goes to grayed (when allowed) or checked, checked to unchecked, grayed to
     // checked.
     void Toggle();
@@ -160,7 +178,10 @@ public:
     // which selects the item of that text if there is one.
     void setText(std::string text) override;
     ComboBoxStyle style() const { return style_; }
-    void setStyle(ComboBoxStyle style) { style_ = style; }
+    void setStyle(ComboBoxStyle style) {
+        style_ = style;
+        notifyPeer(Change::Style);
+    }
     int dropDownCount() const { return dropDownCount_; }
     void setDropDownCount(int count) { dropDownCount_ = count; }
     bool sorted() const { return items_.sorted(); }

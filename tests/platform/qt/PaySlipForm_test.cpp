@@ -1,0 +1,208 @@
+// The pay slip form on the screen: every control of its definitions drawn where and as the
+// model says, and the user's typing and clicks on the widgets running the model's handlers.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include "QtSupport.h"
+#include "payslip/DNmTavix.h"
+#include "payslip/Modulo_support.h"
+#include "payslip/UNmTavix.h"
+#include "rtl/DateTime.h"
+#include "ui/Buttons.h"
+#include "ui/Dialogs.h"
+#include "ui/ExtCtrls.h"
+#include "ui/Native.h"
+#include "ui/StdCtrls.h"
+
+namespace {
+
+using nmqt::testing::widgetNamed;
+
+class PaySlipOnScreen : public payslip::testing::ModuloTest {
+protected:
+    static void SetUpTestSuite() {
+        ModuloTest::SetUpTestSuite();
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ui::loadNativeBackend();
+    }
+    void SetUp() override {
+        ModuloTest::SetUp();
+        handle_ = payslip::ZebLoad(payslip::testing::parametros());
+        ASSERT_NE(handle_, 0u);
+        ASSERT_TRUE(mensajes().empty()) << mensajes().front();
+        forma_ = payslip::FrmNmTavix.get();
+    }
+    void TearDown() override {
+        ModuloTest::TearDown();
+        ui::nativeBackend()->processEvents();
+    }
+    static std::string fecha(int day) {
+        return rtl::dateToStr(rtl::encodeDate(appserver::kDemoLastYear, 12, day));
+    }
+    // Types into the native edit and leaves it with Tab, as a person does.
+    static void escribir(const char* edit, const std::string& text) {
+        auto* widget = widgetNamed<QLineEdit>(edit);
+        ASSERT_NE(widget, nullptr) << edit;
+        QTest::mouseClick(widget, Qt::LeftButton);
+        widget->selectAll();
+        QTest::keyClicks(widget, QString::fromStdString(text));
+        QTest::keyClick(widget, Qt::Key_Tab);
+    }
+
+    ui::WindowHandle handle_ = 0;
+    payslip::TFrmNmTavix* forma_ = nullptr;
+};
+
+QString caption(const ui::Control& c) {
+    return QString::fromStdString(c.caption());
+}
+
+// Every control of the form, walked from the form down.
+void eachControl(const ui::WinControl& parent, const std::function<void(ui::Control&)>& visit) {
+    for (ui::Control* c : parent.controls()) {
+        visit(*c);
+        if (auto* w = dynamic_cast<ui::WinControl*>(c)) eachControl(*w, visit);
+    }
+}
+
+TEST_F(PaySlipOnScreen, everyControlIsDrawnWhereAndAsTheModelSays) {
+    auto* window = widgetNamed("FrmNmTavix");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(static_cast<ui::WindowHandle>(window->winId()), handle_) << "the load entry returns the native window";
+    int checked = 0;
+    eachControl(*forma_, [&](ui::Control& c) {
+        SCOPED_TRACE(c.name());
+        QWidget* w = widgetNamed(c.name());
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), QRect(c.left(), c.top(), c.width(), c.height()));
+        EXPECT_EQ(!w->isHidden(), c.visible());
+        EXPECT_EQ(w->isEnabled(), c.enabledInChain());
+        if (auto* label = qobject_cast<QLabel*>(w); label && dynamic_cast<ui::TLabel*>(&c)) {
+            EXPECT_EQ(label->text(), caption(c));
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            EXPECT_EQ(button->text(), caption(c));
+        }
+        if (auto* box = qobject_cast<QGroupBox*>(w)) {
+            EXPECT_EQ(box->title(), caption(c));
+        }
+        if (auto* model = dynamic_cast<ui::TCheckBox*>(&c)) {
+            EXPECT_EQ(qobject_cast<QCheckBox*>(w)->isChecked(), model->checked());
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            EXPECT_EQ(edit->text(), QString::fromStdString(c.text()));
+        }
+        ++checked;
+    });
+    EXPECT_GT(checked, 50);
+
+    // The date buttons wear the module's picture at the dressed size; the radio group draws
+    // its items; the panel of the program code shows it.
+    auto* fechaInicial = widgetNamed<QToolButton>("KFInicial");
+    ASSERT_NE(fechaInicial, nullptr);
+    EXPECT_FALSE(fechaInicial->icon().isNull());
+    EXPECT_EQ(fechaInicial->size(), QSize(28, 28));
+    auto* acumulados = widgetNamed<QAbstractButton>("RdGrpTablas_1");
+    ASSERT_NE(acumulados, nullptr);
+    EXPECT_EQ(acumulados->text(), "Acumulados");
+    EXPECT_TRUE(widgetNamed<QAbstractButton>("RdGrpTablas_0")->isChecked());
+
+    // The grid's columns, titles and widths are the definition's.
+    auto* grid = widgetNamed<QTableView>("DBGFrm");
+    ASSERT_NE(grid, nullptr);
+    auto& model = forma_->get<data::TDBGrid>("DBGFrm");
+    std::vector<std::string> titles = model.titles();
+    ASSERT_EQ(grid->model()->columnCount(), static_cast<int>(titles.size()));
+    for (int i = 0; i < static_cast<int>(titles.size()); ++i)
+        EXPECT_EQ(grid->model()->headerData(i, Qt::Horizontal).toString(), QString::fromStdString(titles[i]));
+    EXPECT_EQ(grid->columnWidth(0), 90);
+    EXPECT_EQ(grid->columnWidth(1), 198);
+
+    // The menus show their shortcuts.
+    QStringList actions;
+    for (QAction* a : window->findChildren<QAction*>()) actions << a->text();
+    EXPECT_TRUE(actions.contains("QBE\tCtrl+Q")) << actions.join(", ").toStdString();
+    EXPECT_TRUE(actions.contains("Administrador de Tareas\tAlt+Q"));
+}
+
+TEST_F(PaySlipOnScreen, typedDatesAndAClickOnSeleccionFillTheGrid) {
+    escribir("EdtFecInicial", fecha(1));
+    escribir("EdtFecFinal", fecha(31));
+    ASSERT_TRUE(mensajes().empty()) << mensajes().front();
+    EXPECT_EQ(forma_->get<ui::TEdit>("EdtFecInicial").text(), fecha(1));
+    // Tab moved the model's focus, and the screen followed.
+    ASSERT_NE(forma_->activeControl(), nullptr);
+    EXPECT_NE(forma_->activeControl()->name(), "EdtFecFinal");
+    EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "",
+              forma_->activeControl()->name());
+
+    auto* grid = widgetNamed<QTableView>("DBGFrm");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    QTest::mouseClick(widgetNamed<QToolButton>("DBQbe1"), Qt::LeftButton);
+    ASSERT_TRUE(mensajes().empty()) << mensajes().front();
+
+    data::TDataSet& empleados = *payslip::DtmNmTavix->QryNmContr;
+    ASSERT_TRUE(empleados.active());
+    ASSERT_GT(empleados.recordCount(), 0);
+    EXPECT_EQ(grid->model()->rowCount(), empleados.recordCount());
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString().toStdString(), empleados.fieldByName("COD_EMPL").displayText());
+    EXPECT_EQ(widgetNamed<QLabel>("LblNroReg")->text().toStdString(),
+              "Número de Registros : " + std::to_string(empleados.recordCount()));
+    // The current record has the focus colour; the others the row colours.
+    EXPECT_EQ(grid->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 255));
+    if (empleados.recordCount() > 1) {
+        EXPECT_EQ(grid->model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 255));
+    }
+    // A click on a row moves the dataset, and the colours follow.
+    if (empleados.recordCount() > 1) {
+        QRect second = grid->visualRect(grid->model()->index(1, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, second.center());
+        EXPECT_EQ(empleados.recNo(), 2);
+        EXPECT_EQ(grid->model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 255));
+    }
+}
+
+TEST_F(PaySlipOnScreen, aMessageBoxIsModalSpanishAndDisablesTheGridWhileOpen) {
+    ui::DialogService* recording = ui::setDialogService(&ui::nativeBackend()->dialogs());
+    struct Restore {
+        ui::DialogService* s;
+        ~Restore() { ui::setDialogService(s); }
+    } restore{recording};
+
+    QString title, text;
+    QStringList buttons;
+    bool gridEnabled = true;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        title = box->windowTitle();
+        text = box->text();
+        for (QAbstractButton* b : box->buttons()) buttons << b->text();
+        gridEnabled = widgetNamed("DBGFrm")->isEnabled();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == "&No") b->click();
+    });
+    int answer = ui::MessageBox("¿Guardar los colores?", "Reporte Boleta ZELORIA", ui::MB_YESNO | ui::MB_ICONQUESTION);
+    EXPECT_EQ(answer, ui::IDNO);
+    EXPECT_EQ(title, "Reporte Boleta ZELORIA");
+    EXPECT_EQ(text, QString::fromUtf8("¿Guardar los colores?"));
+    EXPECT_EQ(buttons, (QStringList{"&Sí", "&No"}));
+    EXPECT_FALSE(gridEnabled);
+    EXPECT_TRUE(widgetNamed("DBGFrm")->isEnabled());
+}
+
+}  // namespace
