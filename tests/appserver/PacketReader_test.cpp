@@ -23,6 +23,10 @@ TEST(PacketReader, declaredTypesMapToFieldTypes) {
         {"VARCHAR(40)", FieldType::String, 40, false}, {"CHAR(12)", FieldType::String, 12, true},
         {"varchar", FieldType::String, 20, false},   {"BLOB", FieldType::Blob, 0, false},
         {"TEXT", FieldType::Memo, 0, false},
+        // Sizes beyond the integers saturate.
+        {"VARCHAR(2147483647)", FieldType::String, 2147483647, false},
+        {"VARCHAR(2147483648)", FieldType::String, 2147483647, false},
+        {"VARCHAR(99999999999)", FieldType::String, 2147483647, false},
     };
     for (const Case& c : cases) {
         auto def = fieldForDeclaredType("X", c.declared, true);

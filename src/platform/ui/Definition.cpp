@@ -27,6 +27,23 @@ public:
     }
 
 private:
+    // Objects, lists and collections nest by recursion; a definition nested deeper than any
+    // form needs is refused before the stack runs out.
+    static constexpr int kMaxDepth = 200;
+    class Nesting {
+    public:
+        explicit Nesting(Parser& parser) : parser_(parser) {
+            if (++parser_.depth_ > kMaxDepth)
+                parser_.fail("nested more than " + std::to_string(kMaxDepth) + " levels deep");
+        }
+        ~Nesting() { --parser_.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        Parser& parser_;
+    };
+
     [[noreturn]] void fail(const std::string& what) const {
         throw rtl::EReadError("Error in definition, line " + std::to_string(line_) + ": " + what);
     }
@@ -88,6 +105,7 @@ private:
     }
 
     DefObject parseObject() {
+        Nesting nesting(*this);
         DefObject obj;
         obj.line = line_;
         if (keyword("inherited"))
@@ -124,6 +142,7 @@ private:
     }
 
     DefValue parseValue() {
+        Nesting nesting(*this);
         skipBlanks();
         DefValue v;
         v.line = line_;
@@ -290,6 +309,7 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
     int line_ = 1;
+    int depth_ = 0;
 };
 
 }  // namespace

@@ -133,6 +133,23 @@ TEST(Reader, failuresNameTheFormTheComponentAndTheProperty) {
          "Error reading TForm: Error in definition, line 3: unterminated string"},
         {"object F: TForm\n", "Error reading TForm: Error in definition, line 2: 'end' expected for F"},
     };
+    // Nesting deep enough to exhaust the stack is refused, in values and in objects alike.
+    const std::string parentesis = "object F: TForm\n Tag = " + std::string(5000, '(') + "\nend";
+    std::string objetos = "object F: TForm\n";
+    for (int i = 0; i < 5000; ++i) objetos += "object O" + std::to_string(i) + ": TWidget\n";
+    const Case profundos[] = {
+        {parentesis, "Error reading TForm: Error in definition, line 2: nested more than 200 levels deep"},
+        {objetos, "Error reading TForm: Error in definition, line 201: nested more than 200 levels deep"},
+    };
+    for (const auto& c : profundos) {
+        Form form;
+        try {
+            ui::Reader::read(form, {c.text});
+            ADD_FAILURE() << c.message;
+        } catch (const rtl::EReadError& e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+    }
     for (const auto& c : cases) {
         Form form;
         try {
