@@ -321,8 +321,14 @@ bool TfrmFormaReporte::ConsumirMarcasSesion() {
         registro.reset();  // a store that cannot be read holds no mark
     }
     if (registro) {
-        marcaRegistro = registro->readString("CusVerK");
-        registro->writeString("CusVerK", "");
+        // A key that cannot be written is a key that cannot be opened with full access: it
+        // holds no mark.
+        try {
+            std::string marca = registro->readString("CusVerK");
+            registro->writeString("CusVerK", "");
+            marcaRegistro = std::move(marca);
+        } catch (const rtl::EStreamError&) {
+        }
         registro->closeKey();
     }
     return !marcaLibreria.empty() || !marcaRegistro.empty();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -316,6 +318,36 @@ INSTANTIATE_TEST_SUITE_P(FormaReporte, MarcasSesion,
                                            CasoMarcas{2, nullptr, "menu", true},
                                            CasoMarcas{0, "menu", "menu", true},
                                            CasoMarcas{7, nullptr, "", true}));
+
+TEST_F(FormaReporte, aRegistryThatCannotBeWrittenHoldsNoMark) {
+    // The key and its mark are there, but the store cannot be saved: the key cannot be opened
+    // with full access, so it counts as no mark and the start-up goes on without an error.
+    for (const int estadoLogin : {0, 2}) {
+        SCOPED_TRACE(estadoLogin);
+        marcarRegistro("menu");
+        const std::string antes = [&] {
+            std::ifstream in(dir_ / "registro.ini", std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        estado = estadoLogin;
+        {
+            os::test::FileSizeLimit limite(8);
+            abrir();
+        }
+        if (estadoLogin == 0) {
+            EXPECT_TRUE(textos().empty()) << textos().front();
+            EXPECT_EQ(llamadas("AsignaEmpresa"), 1);
+        } else {
+            EXPECT_EQ(textos(), (std::vector<std::string>{
+                                    "Error: No ha ejecutado el programa a través del Menú NUBERO HCM o "
+                                    "el tiempo de sesión ha sido superado."}));
+        }
+        EXPECT_EQ(marcaRegistro(), "menu");
+        std::ifstream in(dir_ / "registro.ini", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), antes);
+        reiniciar();
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Access check: the load's rights string gives the position, the answer's string the letters.

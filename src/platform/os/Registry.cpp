@@ -1,5 +1,11 @@
 #include "os/Registry.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "os/System.h"
 #include "rtl/IniFile.h"
 #include "rtl/Text.h"
@@ -93,6 +99,35 @@ std::optional<std::string> storedSpelling(const rtl::IniFile& store, const std::
     return std::nullopt;
 }
 
+// Writers of one store take turns: each change reads the file afresh and writes it under an
+// exclusive lock of a file beside it (the store itself is replaced by each write, so it cannot
+// carry the lock). Readers need none, since a write replaces the file in one step. A lock file
+// that cannot be made leaves the change unlocked; the write then reports its own error.
+class StoreLock {
+public:
+    explicit StoreLock(const fs::path& store) {
+        fs::path lock = store.parent_path() / ("." + store.filename().string() + ".lock");
+        std::error_code error;
+        if (!lock.parent_path().empty()) fs::create_directories(lock.parent_path(), error);
+        fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd_ < 0) return;
+        while (::flock(fd_, LOCK_EX) != 0) {
+            if (errno == EINTR) continue;
+            ::close(fd_);
+            fd_ = -1;
+            return;
+        }
+    }
+    ~StoreLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+    }
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 fs::path defaultFile() {
     if (auto file = environment("NUBERO_REGISTRY"); file && !file->empty()) return *file;
     return userConfigFolder() / "registry.ini";
@@ -119,12 +154,17 @@ bool Registry::keyExists(std::string_view key) const {
 
 bool Registry::openKey(std::string_view key, bool create) {
     std::string path = resolve(key);
+    if (auto stored = storedSpelling(rtl::IniFile(file_), path)) {
+        current_ = std::move(*stored);
+        return true;
+    }
+    if (!create) return false;
+    StoreLock lock(file_);
     rtl::IniFile store(file_);
     if (auto stored = storedSpelling(store, path)) {
         current_ = std::move(*stored);
         return true;
     }
-    if (!create) return false;
     // A new key keeps the spelling of the part of its path that exists already.
     for (std::size_t end = path.rfind('\\'); end != std::string::npos && end > 0;
          end = path.rfind('\\', end - 1)) {
@@ -150,11 +190,13 @@ std::string Registry::readString(std::string_view name) const {
 }
 
 void Registry::writeString(std::string_view name, std::string_view value) {
+    StoreLock lock(file_);
     rtl::IniFile(file_).writeString(encode(currentPath(), Part::Key), encode(name, Part::Name),
                                     encode(value, Part::Value));
 }
 
 bool Registry::deleteValue(std::string_view name) {
+    StoreLock lock(file_);
     rtl::IniFile store(file_);
     std::string section = encode(currentPath(), Part::Key), key = encode(name, Part::Name);
     if (!store.valueExists(section, key)) return false;
@@ -165,6 +207,7 @@ bool Registry::deleteValue(std::string_view name) {
 bool Registry::deleteKey(std::string_view key) {
     std::string path = resolve(key);
     if (path.empty()) return false;
+    StoreLock lock(file_);
     rtl::IniFile store(file_);
     std::vector<std::string> doomed;
     for (const std::string& section : store.sectionNames())

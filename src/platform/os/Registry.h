@@ -5,7 +5,9 @@
 // to case. As on the platform, a path that starts with a backslash is taken from the root and
 // any other from the open key (from the root when none is open); the values of the root are
 // used while no key is open. Every operation reads the file afresh, so that several objects
-// on one file see each other's writes. Every write is saved at once; a store that cannot be
+// on one file see each other's writes; writers, in this process or another, take turns under
+// a lock, so none loses another's change. Every write is saved at once, replacing the file in
+// one step and keeping its permissions; a store that cannot be
 // saved raises EFCreateError "No se puede crear el archivo <path>" and leaves the file as it
 // was. A missing file is an empty store; a line of it that is not understood is skipped.
 //

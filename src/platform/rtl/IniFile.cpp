@@ -54,6 +54,16 @@ bool replaceFile(const fs::path& target, const std::string& content) {
         bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
         written = std::fflush(file) == 0 && written;
         written = std::fclose(file) == 0 && written;
+        // The new file keeps the permissions of the one it replaces (a private file stays
+        // private).
+        if (written) {
+            const fs::file_status old = fs::status(target, error);
+            if (!error && fs::exists(old)) {
+                fs::permissions(temporary, old.permissions(), fs::perm_options::replace, error);
+                written = !error;
+            }
+            error.clear();
+        }
         if (written) {
             fs::rename(temporary, target, error);
             written = !error;

@@ -29,7 +29,8 @@ public:
     std::vector<std::string> readSection(std::string_view section) const;
 
     // Each change writes the whole file (creating its folder when needed) through a temporary
-    // file that then takes the file's place; a file that cannot be written raises
+    // file that then takes the file's place with the old file's permissions; a file that
+    // cannot be written raises
     // EFCreateError "No se puede crear el archivo <path>", and the file and this object stay
     // as they were. A name or value that cannot be written as one line raises EInOutError.
     void writeString(std::string_view section, std::string_view key, std::string_view value);

@@ -4,6 +4,9 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/os/OsTestSupport.h"
 #include "rtl/Exceptions.h"
@@ -149,6 +152,36 @@ TEST(Registry, storeThatCannotBeSavedRaisesAndKeepsTheFile) {
     }
     EXPECT_FALSE(registry.hasCurrentKey());
     EXPECT_EQ(contents(dir / "blocker"), "a file where a folder should be");
+}
+
+TEST(Registry, concurrentWritersKeepEachOthersValuesAndTheFilesMode) {
+    TempDir dir;
+    const fs::path file = dir / "registry.ini";
+    os::Registry(file).openKey("CoSymUndoAsq", true);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+
+    // Each writer has its own object, as two programs of the user would; every write reads
+    // the file afresh, changes it and replaces it.
+    constexpr int kWriters = 8, kValues = 25;
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w)
+        writers.emplace_back([&file, w] {
+            os::Registry registry(file);
+            registry.openKey("Software\\Escritor" + std::to_string(w), true);
+            for (int v = 0; v < kValues; ++v) registry.writeString("V" + std::to_string(v), std::to_string(w));
+        });
+    for (auto& writer : writers) writer.join();
+
+    os::Registry registry(file);
+    for (int w = 0; w < kWriters; ++w) {
+        ASSERT_TRUE(registry.openKey("\\Software\\Escritor" + std::to_string(w), false)) << w;
+        for (int v = 0; v < kValues; ++v) EXPECT_EQ(registry.readString("V" + std::to_string(v)), std::to_string(w));
+    }
+    EXPECT_TRUE(registry.keyExists("\\CoSymUndoAsq"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    // No temporary file is left behind.
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
 
 }  // namespace

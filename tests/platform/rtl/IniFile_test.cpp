@@ -1,13 +1,12 @@
 #include "rtl/IniFile.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 #include <random>
 #include <sstream>
 
+#include "platform/os/OsTestSupport.h"
 #include "rtl/Exceptions.h"
 
 namespace {
@@ -141,39 +140,30 @@ TEST_F(IniFileTest, fileThatCannotBeCreatedRaisesAndChangesNothing) {
     }
 }
 
-// Limits the size of the files this process may write, so that a save fails half-way.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*handler_)(int) = nullptr;
-};
-
 TEST_F(IniFileTest, failedWriteLeavesTheOldFileIntact) {
     fs::path path = file("textos.ini");
     rtl::IniFile ini(path);
     ini.writeString("GRILLA", "ColorFoco", "clBlue");
     std::string before = contents(path);
     {
-        FileSizeLimit limit(64);
+        os::test::FileSizeLimit limit(64);
         EXPECT_THROW(ini.writeString("GRILLA", "ColorFilaA", std::string(200, 'x')), rtl::EFCreateError);
     }
     EXPECT_EQ(contents(path), before);
     EXPECT_FALSE(ini.valueExists("GRILLA", "ColorFilaA"));
     // No temporary file is left behind.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(IniFileTest, aWriteKeepsThePermissionsOfTheFile) {
+    fs::path path = file("privado.ini");
+    rtl::IniFile(path).writeString("A", "b", "1");
+    for (const auto mode : {fs::perms::owner_read | fs::perms::owner_write,
+                            fs::perms::owner_all | fs::perms::group_read}) {
+        fs::permissions(path, mode, fs::perm_options::replace);
+        rtl::IniFile(path).writeString("A", "b", std::to_string(static_cast<int>(mode)));
+        EXPECT_EQ(fs::status(path).permissions(), mode);
+    }
 }
 
 }  // namespace
