@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config git
   libsqlite3-dev nettle-dev
+  postgresql libpq-dev
   libcairo2-dev fonts-liberation
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev

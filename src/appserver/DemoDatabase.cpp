@@ -8,7 +8,9 @@
 #include <variant>
 #include <vector>
 
+#include "appserver/PgBackend.h"
 #include "appserver/Random.h"
+#include "appserver/SqliteBackend.h"
 #include "appserver/Schema.h"
 #include "appserver/SignOn.h"
 #include "rtl/Exceptions.h"
@@ -312,21 +314,15 @@ Cell optText(const char* value) { return value && *value ? Cell(std::string(valu
 
 class Inserter {
 public:
-    Inserter(Database& db, const std::string& table, const std::vector<std::string>& columns)
-        : statement_(db, sqlFor(table, columns)), columns_(columns.size()) {}
+    Inserter(SqlConnection& db, const std::string& table, const std::vector<std::string>& columns)
+        : db_(db), sql_(sqlFor(table, columns)), columns_(columns.size()) {}
 
     void row(const std::vector<Cell>& cells) {
         if (cells.size() != columns_) throw rtl::EDatabaseError("número de valores incorrecto");
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            int index = static_cast<int>(i + 1);
-            const Cell& cell = cells[i];
-            if (std::holds_alternative<std::int64_t>(cell)) statement_.bindInteger(index, std::get<std::int64_t>(cell));
-            else if (std::holds_alternative<double>(cell)) statement_.bindDouble(index, std::get<double>(cell));
-            else if (std::holds_alternative<std::string>(cell)) statement_.bindText(index, std::get<std::string>(cell));
-            else statement_.bindNull(index);
-        }
-        statement_.step();
-        statement_.reset();
+        std::vector<SqlValue> values;
+        values.reserve(cells.size());
+        for (const Cell& cell : cells) std::visit([&](const auto& v) { values.emplace_back(v); }, cell);
+        db_.query(sql_, values);
     }
 
 private:
@@ -338,7 +334,8 @@ private:
         }
         return "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
     }
-    Statement statement_;
+    SqlConnection& db_;
+    std::string sql_;
     std::size_t columns_;
 };
 
@@ -415,7 +412,7 @@ struct Movement {
 
 class Generator {
 public:
-    Generator(Database& db, const DemoOptions& options) : db_(db), options_(options), rng_(options.seed) {
+    Generator(SqlConnection& db, const DemoOptions& options) : db_(db), options_(options), rng_(options.seed) {
         Month last = monthAt(kDemoLastYear, kDemoLastMonth);
         for (int i = options.months - 1; i >= 0; --i) months_.push_back(shiftMonth(last, -i));
         stamp_ = months_.back().last + 0.75;
@@ -450,7 +447,7 @@ private:
                     Inserter& contributions);
     void writeUsers();
 
-    Database& db_;
+    SqlConnection& db_;
     const DemoOptions& options_;
     SplitMix64 rng_;
     std::vector<Month> months_;
@@ -1049,13 +1046,18 @@ void validate(const DemoOptions& options) {
     if (options.hashIterations < 1) throw rtl::EConvertError("El número de iteraciones debe ser al menos 1");
 }
 
-DemoSummary fillDemoDatabase(Database& db, const DemoOptions& options) {
+DemoSummary fillDemoDatabase(SqlConnection& db, const DemoOptions& options) {
     validate(options);
-    Transaction transaction(db);
+    SqlTransaction transaction(db);
     Generator generator(db, options);
     DemoSummary summary = generator.run();
     transaction.commit();
     return summary;
+}
+
+DemoSummary fillDemoDatabase(Database& db, const DemoOptions& options) {
+    SqliteSqlConnection connection(db);
+    return fillDemoDatabase(connection, options);
 }
 
 DemoSummary writeDemoDatabase(const fs::path& file, const DemoOptions& options, Overwrite overwrite) {
@@ -1083,6 +1085,30 @@ DemoSummary writeDemoDatabase(const fs::path& file, const DemoOptions& options, 
         throw rtl::EFCreateError("No se pudo crear " + file.string() + ": " + e.code().message());
     }
     return summary;
+}
+
+DemoSummary writeDemoDatabase(const PgConnectOptions& owner, const PgRoles& roles, const DemoOptions& options,
+                              Overwrite overwrite) {
+    validate(options);
+    const std::string name = owner.database;
+    try {
+        PgSqlConnection db{PgConnection(owner)};
+        const int version = pgSchemaVersion(db.connection());
+        if (version != 0 && overwrite == Overwrite::No)
+            throw rtl::EFCreateError("La base de datos " + name + " ya tiene las tablas del servidor de aplicaciones");
+        // One transaction: a failure leaves the database as it was.
+        SqlTransaction transaction(db);
+        if (version != 0) db.script(pgDropScript());
+        db.script(pgCreateScript(db.connection(), roles));
+        DemoSummary summary = fillDemoDatabase(db, options);
+        transaction.commit();
+        db.script("ANALYZE");
+        return summary;
+    } catch (const rtl::EFCreateError&) {
+        throw;
+    } catch (const rtl::Exception& e) {
+        throw rtl::EFCreateError("No se pudo escribir la base de datos " + name + ": " + e.message());
+    }
 }
 
 }  // namespace appserver

@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <string>
 
+#include "appserver/Backend.h"
 #include "appserver/Database.h"
+#include "appserver/PgSchema.h"
 #include "appserver/PasswordHash.h"
 #include "rtl/DateTime.h"
 
@@ -52,7 +54,15 @@ void validate(const DemoOptions& options);
 DemoSummary writeDemoDatabase(const std::filesystem::path& file, const DemoOptions& options,
                               Overwrite overwrite = Overwrite::No);
 
+// Writes the demo data into a PostgreSQL database as its owner, in one transaction: the
+// schema, the rights of the roles (which must exist, see ensurePgRole) and the rows. A
+// database that has the suite's tables raises EFCreateError unless `overwrite` is Yes,
+// which drops them first.
+DemoSummary writeDemoDatabase(const PgConnectOptions& owner, const PgRoles& roles, const DemoOptions& options,
+                              Overwrite overwrite = Overwrite::No);
+
 // Fills a database that has the schema and nothing else.
+DemoSummary fillDemoDatabase(SqlConnection& db, const DemoOptions& options);
 DemoSummary fillDemoDatabase(Database& db, const DemoOptions& options);
 
 }  // namespace appserver

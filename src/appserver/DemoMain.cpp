@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "appserver/Backend.h"
 #include "appserver/DemoDatabase.h"
+#include "appserver/PgSchema.h"
 #include "os/System.h"
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
@@ -17,19 +19,24 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "Uso: nmtavix-demo-db --out ARCHIVO [--employees N] [--contracts-per-employee N]\n"
-    "                     [--months M] [--seed S] [--force]\n"
+    "Uso: nmtavix-demo-db (--out ARCHIVO | --postgres) [--employees N]\n"
+    "                     [--contracts-per-employee N] [--months M] [--seed S] [--force]\n"
     "\n"
-    "Escribe una base de datos de planillas de demostración para el servidor local.\n"
+    "Escribe una base de datos de planillas de demostración para el servidor de aplicaciones.\n"
     "  --out ARCHIVO               archivo SQLite a crear\n"
+    "  --postgres                  la escribe en la base PostgreSQL de la configuración del\n"
+    "                              servidor (sección [BaseDatos] de appserver.ini o variables\n"
+    "                              NUBERO_PG_*), como su propietario; crea los roles de lectura\n"
+    "                              y de escritura que falten\n"
     "  --employees N               empleados (40)\n"
     "  --contracts-per-employee N  contratos por empleado, de 1 a 3 (1; algunos tienen uno más)\n"
     "  --months M                  meses de planilla que terminan en diciembre de 2024 (3)\n"
     "  --seed S                    semilla: la misma semilla da el mismo archivo (1)\n"
-    "  --force                     reemplaza el archivo si ya existe\n"
+    "  --force                     reemplaza el archivo, o las tablas, si ya existen\n"
     "\n"
     "La clave de los usuarios de demostración se lee de la variable de entorno\n"
-    "NUBERO_DEMO_PASSWORD, para que no quede en la lista de procesos.\n";
+    "NUBERO_DEMO_PASSWORD, y las de PostgreSQL de la configuración, para que no queden en la\n"
+    "lista de procesos.\n";
 
 struct UsageError {
     std::string message;
@@ -52,6 +59,7 @@ int main(int argc, char** argv) {
     std::string out;
     std::optional<std::string> password;
     bool force = false;
+    bool postgres = false;
     try {
         for (std::size_t i = 0; i < args.size(); ++i) {
             std::string_view arg = args[i];
@@ -72,13 +80,15 @@ int main(int argc, char** argv) {
                 options.months = parseNumber<int>(arg, value());
             } else if (arg == "--seed") {
                 options.seed = parseNumber<std::uint64_t>(arg, value());
+            } else if (arg == "--postgres") {
+                postgres = true;
             } else if (arg == "--force") {
                 force = true;
             } else {
                 throw UsageError{"opción desconocida: " + std::string(arg)};
             }
         }
-        if (out.empty()) throw UsageError{"falta --out ARCHIVO"};
+        if (out.empty() == !postgres) throw UsageError{"indique --out ARCHIVO o --postgres, uno de los dos"};
         password = os::environment("NUBERO_DEMO_PASSWORD");
         if (!password || password->empty())
             throw UsageError{"falta la clave de los usuarios de demostración: defina NUBERO_DEMO_PASSWORD"};
@@ -90,6 +100,29 @@ int main(int argc, char** argv) {
     } catch (const rtl::Exception& e) {
         std::cerr << "nmtavix-demo-db: " << e.message() << "\n";
         return 2;
+    }
+
+    if (postgres) {
+        try {
+            appserver::DatabaseSettings settings = appserver::readDatabaseSettings();
+            if (settings.engine != appserver::Engine::PostgreSQL)
+                throw rtl::EDatabaseError("la configuración del servidor no indica PostgreSQL (Motor=PG o NUBERO_DB_MOTOR=PG)");
+            settings.owner.applicationName = settings.reader.applicationName = "nmtavix-demo-db";
+            {
+                appserver::PgConnection owner(settings.owner);
+                appserver::ensurePgRole(owner, settings.reader.user, settings.reader.password);
+                appserver::ensurePgRole(owner, settings.writer.user, settings.writer.password);
+            }
+            auto summary = appserver::writeDemoDatabase(settings.owner, {settings.reader.user, settings.writer.user},
+                                                        options,
+                                                        force ? appserver::Overwrite::Yes : appserver::Overwrite::No);
+            std::cout << "Base de datos de demostración escrita en PostgreSQL (" << settings.owner.database
+                      << "): " << summary.employees << " empleados, " << summary.contracts << " contratos.\n";
+            return 0;
+        } catch (const std::exception& e) {
+            std::cerr << "nmtavix-demo-db: " << e.what() << "\n";
+            return 1;
+        }
     }
 
     std::error_code error;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "appserver/SqliteBackend.h"
 #include "data/ServerClasses.h"
 #include "os/System.h"
 #include "rtl/Exceptions.h"
@@ -13,26 +14,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kNoSession = "no hay una sesión iniciada en el servidor de aplicaciones";
-
-Database openProviderConnection(const fs::path& file) {
-    std::error_code error;
-    if (!fs::is_regular_file(file, error))
-        throw rtl::EDatabaseError("No existe la base de datos del servidor de aplicaciones: " + file.string());
-    Database db(file, OpenMode::ReadOnly);
-    int version = 0;
-    try {
-        version = schemaVersion(db);
-    } catch (const rtl::EDatabaseError& e) {
-        throw rtl::EDatabaseError("La base de datos " + file.string() + " no se puede leer: " + e.message());
-    }
-    if (version != kSchemaVersion)
-        throw rtl::EDatabaseError("La base de datos " + file.string() +
-                                  " no tiene el esquema del servidor de aplicaciones (versión " +
-                                  std::to_string(version) + "; se esperaba " +
-                                  std::to_string(kSchemaVersion) + ")");
-    return db;
+std::shared_ptr<Backend> sqliteBackend(const fs::path& file) {
+    DatabaseSettings settings;
+    settings.engine = Engine::SQLite;
+    settings.file = file;
+    return openSqliteBackend(settings);
 }
+
+constexpr std::string_view kNoSession = "no hay una sesión iniciada en el servidor de aplicaciones";
 
 void expectArguments(std::string_view member, std::span<rtl::Variant> args, std::size_t count) {
     if (args.size() != count)
@@ -43,36 +32,21 @@ void expectArguments(std::string_view member, std::span<rtl::Variant> args, std:
 
 }  // namespace
 
-LocalServer::LocalServer(fs::path database)
-    : file_(std::move(database)), providerDb_(openProviderConnection(file_)) {
-    // The dictionary and the settings are read before the guard forbids PRAGMA functions and
-    // the server's tables.
-    dictionary_ = ColumnDictionary(providerDb_);
-    guard_ = std::make_unique<QueryGuard>(providerDb_, readRequestLimits(providerDb_));
-    runner_ = std::make_unique<ProviderRunner>(providerDb_, dictionary_, *guard_);
-    try {
-        accountsDb_ = std::make_unique<Database>(file_, OpenMode::ReadWrite);
-        bookkeeping_ = true;
-    } catch (const rtl::EDatabaseError&) {
-        accountsDb_ = std::make_unique<Database>(file_, OpenMode::ReadOnly);
-        bookkeeping_ = false;
-    }
-    signOn_ = std::make_unique<SignOn>(*accountsDb_, dictionary_, bookkeeping_);
+LocalServer::LocalServer(fs::path database) : LocalServer(sqliteBackend(database)) { file_ = std::move(database); }
+
+LocalServer::LocalServer(std::shared_ptr<Backend> backend) : backend_(std::move(backend)) {
+    providers_ = backend_->openProviders();
+    runner_ = std::make_unique<ProviderRunner>(*providers_);
+    accounts_ = backend_->openAccounts();
+    bookkeeping_ = accounts_->writable();
+    signOn_ = std::make_unique<SignOn>(*accounts_, schemaDictionary());
 }
 
 LocalServer::~LocalServer() = default;
 
 fs::path LocalServer::configuredDatabase(const std::optional<std::string>& environmentValue,
                                          const fs::path& configFolder) {
-    if (environmentValue && !rtl::trim(*environmentValue).empty()) return fs::path(rtl::trim(*environmentValue));
-    const fs::path ini = configFolder / "appserver.ini";
-    std::string value = rtl::trim(rtl::IniFile(ini).readString("Servidor", "BaseDatos"));
-    if (value.empty())
-        throw rtl::EDatabaseError(
-            "No se ha configurado la base de datos del servidor de aplicaciones: defina NUBERO_DB "
-            "o la clave BaseDatos de la sección [Servidor] en " + ini.string());
-    fs::path path(value);
-    return path.is_absolute() ? path : configFolder / path;
+    return sqliteFileSetting(environmentValue, configFolder / "appserver.ini");
 }
 
 fs::path LocalServer::configuredDatabase() {
@@ -80,7 +54,7 @@ fs::path LocalServer::configuredDatabase() {
 }
 
 std::unique_ptr<LocalServer> LocalServer::fromSettings() {
-    return std::make_unique<LocalServer>(configuredDatabase());
+    return std::make_unique<LocalServer>(openBackend(readDatabaseSettings()));
 }
 
 data::DataPacket LocalServer::getRecords(const data::ProviderRequest& request) {
@@ -137,7 +111,8 @@ rtl::Variant LocalServer::programLogin(std::span<rtl::Variant> args) {
     // whose sign-on failed.
     session_.reset();
     company_.reset();
-    LoginOutcome outcome = signOn_->login(args[0], {file_.filename().string(), server});
+    if (!backend_->serverName().empty()) server = backend_->serverName();
+    LoginOutcome outcome = signOn_->login(args[0], {backend_->engineName(), backend_->databaseName(), server});
     args[1] = rtl::Variant(std::move(outcome.answer));
     args[2] = rtl::Variant(outcome.errorText);
     session_ = std::move(outcome.session);

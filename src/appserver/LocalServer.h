@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "appserver/Database.h"
+#include "appserver/Backend.h"
 #include "appserver/Providers.h"
 #include "appserver/Schema.h"
 #include "appserver/SignOn.h"
@@ -31,9 +31,12 @@ inline constexpr std::string_view kLocalServerClassId = "{F5805B5A-B9D2-4F37-AB9
 
 class LocalServer final : public data::AppServer {
 public:
-    // Opens the database; a missing file, or one without the suite's schema, raises
+    // Opens the SQLite file; a missing file, or one without the suite's schema, raises
     // EDatabaseError naming it.
     explicit LocalServer(std::filesystem::path database);
+    // One session on the backend's database (Backend.h), with connections of its own: the
+    // networked server makes one for each client connection, all on one backend.
+    explicit LocalServer(std::shared_ptr<Backend> backend);
     ~LocalServer() override;
 
     // The database of the setting: the environment variable NUBERO_DB, else the key BaseDatos
@@ -43,13 +46,16 @@ public:
     // The same rule with its inputs given.
     static std::filesystem::path configuredDatabase(const std::optional<std::string>& environmentValue,
                                                     const std::filesystem::path& configFolder);
-    // A server on the configured database; the caller owns it.
+    // A server on the database of the settings (readDatabaseSettings): the SQLite file of
+    // configuredDatabase, or a PostgreSQL database; the caller owns it.
     static std::unique_ptr<LocalServer> fromSettings();
 
     data::DataPacket getRecords(const data::ProviderRequest& request) override;
     rtl::Variant invoke(std::string_view member, std::span<rtl::Variant> args) override;
 
+    // The SQLite file given to the constructor; empty otherwise.
     const std::filesystem::path& databaseFile() const { return file_; }
+    Engine engine() const { return backend_->engine(); }
     std::string protocol() const;
     std::string computer() const;
     std::optional<int> currentCompany() const;
@@ -64,11 +70,10 @@ private:
     void assignCompany(std::span<rtl::Variant> args);
 
     std::filesystem::path file_;
-    Database providerDb_;
-    std::unique_ptr<Database> accountsDb_;
+    std::shared_ptr<Backend> backend_;
+    std::unique_ptr<ProviderConnection> providers_;
+    std::unique_ptr<SqlConnection> accounts_;
     bool bookkeeping_ = false;
-    ColumnDictionary dictionary_;
-    std::unique_ptr<QueryGuard> guard_;
     std::unique_ptr<ProviderRunner> runner_;
     std::unique_ptr<SignOn> signOn_;
 

@@ -1,8 +1,7 @@
 #include "appserver/Providers.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
+#include <map>
 
 #include "appserver/PacketReader.h"
 #include "appserver/SqlText.h"
@@ -192,7 +191,7 @@ std::vector<ProviderDef> buildCatalogue() {
     // The work type lookup carries no company: the one chosen with AsignaEmpresa counts.
     all.push_back(server("DtsPNmPesun", {param("P_COD_EMPL", F), param("P_NRO_CONT", T)},
                          "SELECT DES_TTRA FROM NM_PESUN WHERE COD_EMPL = ?1 AND NRO_CONT = ?2"
-                         " AND (?100 IS NULL OR COD_EMPR = ?100) ORDER BY FEC_INIC DESC",
+                         " AND COD_EMPR = COALESCE(?100, COD_EMPR) ORDER BY FEC_INIC DESC",
                          {text("DES_TTRA", 100)}));
     all.push_back(server("DtsPNmHcuen",
                          {param("P_COD_SUCU", I), param("P_TIP_ENTI", T), param("P_COD_EMPR", S),
@@ -240,10 +239,10 @@ std::vector<ProviderDef> buildCatalogue() {
     all.push_back(server("DtsPGnUempr", {param("P_COD_USUA", T)},
                          "SELECT U.COD_USUA, U.COD_EMPR, E.NOM_EMPR FROM GN_UEMPR U"
                          " JOIN GN_EMPRE E ON E.COD_EMPR = U.COD_EMPR"
-                         " WHERE U.COD_USUA = ?1 COLLATE NOCASE ORDER BY U.COD_EMPR"));
+                         " WHERE UPPER(U.COD_USUA) = UPPER(?1) ORDER BY U.COD_EMPR"));
     all.push_back(server("DtsPPermiso", {},
                          "SELECT COD_PROG, DER_PROG, IND_ACCE FROM GN_DERPR"
-                         " WHERE COD_USUA = ?101 COLLATE NOCASE AND COD_PROG = ?102 COLLATE NOCASE"));
+                         " WHERE UPPER(COD_USUA) = UPPER(?101) AND UPPER(COD_PROG) = UPPER(?102)"));
     all.push_back(server("DtsPError", {}, "SELECT NULL, NULL WHERE 0",
                          {number("COD_ERRO", I), text("DES_ERRO", 200)}));
     return all;
@@ -288,37 +287,33 @@ bool isDateType(FieldType type) {
            type == FieldType::TimeStamp;
 }
 
-// Binds a parameter value as the parameter's declared type. Empty is no value at all; Null
-// binds SQL NULL, which matches nothing.
-void bindValue(Statement& statement, int index, const rtl::Variant& value, FieldType type,
-               std::string_view provider, std::string_view name) {
+// A parameter's value as the parameter's declared type. Empty is no value at all; Null is
+// SQL NULL, which matches nothing.
+SqlValue toSqlValue(const rtl::Variant& value, FieldType type, std::string_view provider, std::string_view name) {
     if (value.isEmpty()) fail(provider, "falta el valor del parámetro " + std::string(name));
-    if (value.isNull()) {
-        statement.bindNull(index);
-        return;
-    }
+    if (value.isNull()) return {};
     if (value.isArray() || value.type() == rtl::VarType::Dispatch)
         fail(provider, "valor no válido para el parámetro " + std::string(name));
     try {
         if (isIntegerType(type)) {
             if (value.isText() && rtl::trim(value.toText()).empty())
-                statement.bindNull(index);
+                return SqlValue{};
             else
-                statement.bindInteger(index, value.toInt64());
+                return static_cast<std::int64_t>(value.toInt64());
         } else if (isFloatType(type)) {
             if (value.isText() && rtl::trim(value.toText()).empty())
-                statement.bindNull(index);
+                return SqlValue{};
             else
-                statement.bindDouble(index, value.toDouble());
+                return static_cast<double>(value.toDouble());
         } else if (isDateType(type)) {
             if (value.isText())
-                statement.bindDouble(index, rtl::strToDateTime(rtl::trim(value.toText())));
+                return static_cast<double>(rtl::strToDateTime(rtl::trim(value.toText())));
             else
-                statement.bindDouble(index, value.toDouble());
+                return static_cast<double>(value.toDouble());
         } else if (type == FieldType::Boolean) {
-            statement.bindInteger(index, value.toBool() ? 1 : 0);
+            return static_cast<std::int64_t>(value.toBool() ? 1 : 0);
         } else if (type == FieldType::Blob || type == FieldType::Bytes || type == FieldType::VarBytes) {
-            statement.bindBlob(index, value.toText());
+            return Blob{value.toText()};
         } else if (type == FieldType::Unknown) {
             switch (value.type()) {
             case rtl::VarType::Smallint:
@@ -329,19 +324,17 @@ void bindValue(Statement& statement, int index, const rtl::Variant& value, Field
             case rtl::VarType::LongWord:
             case rtl::VarType::Int64:
             case rtl::VarType::UInt64:
-                statement.bindInteger(index, value.toInt64());
-                break;
-            case rtl::VarType::Boolean: statement.bindInteger(index, value.toBool() ? 1 : 0); break;
+                return static_cast<std::int64_t>(value.toInt64());
+            case rtl::VarType::Boolean: return static_cast<std::int64_t>(value.toBool() ? 1 : 0);
             case rtl::VarType::Single:
             case rtl::VarType::Double:
             case rtl::VarType::Currency:
             case rtl::VarType::Date:
-                statement.bindDouble(index, value.toDouble());
-                break;
-            default: statement.bindText(index, value.toText()); break;
+                return static_cast<double>(value.toDouble());
+            default: return value.toText();
             }
         } else {
-            statement.bindText(index, value.toText());
+            return value.toText();
         }
     } catch (const rtl::EConvertError&) {
         fail(provider, "valor no válido para el parámetro " + std::string(name) + ": '" +
@@ -362,26 +355,23 @@ const ProviderDef* findProvider(std::string_view name) {
     return nullptr;
 }
 
-ProviderRunner::ProviderRunner(const Database& readOnly, const ColumnDictionary& dictionary,
-                               QueryGuard& guard)
-    : db_(readOnly), dictionary_(dictionary), guard_(guard) {}
+ProviderRunner::ProviderRunner(ProviderConnection& connection) : db_(connection) {}
 
 data::DataPacket ProviderRunner::run(const data::ProviderRequest& request,
                                      const SessionContext& session) const {
     const ProviderDef* def = findProvider(request.provider);
     if (!def) fail(request.provider, "proveedor desconocido");
-    if (def->kind == ProviderDef::Kind::ClientText) {
-        QueryGuard::Request guarded(guard_, QueryGuard::Source::Client);
-        return runClientText(*def, request, guarded);
+    try {
+        if (def->kind == ProviderDef::Kind::ClientText) return runClientText(*def, request);
+        if (!sql::isBlank(request.commandText))
+            fail(def->name, "el proveedor no admite texto de consulta del cliente");
+        return runServerQuery(*def, request, session);
+    } catch (const QueryError& e) {
+        fail(def->name, e.message());
     }
-    if (!sql::isBlank(request.commandText))
-        fail(def->name, "el proveedor no admite texto de consulta del cliente");
-    QueryGuard::Request guarded(guard_, QueryGuard::Source::Server);
-    return runServerQuery(*def, request, session, guarded);
 }
 
-data::DataPacket ProviderRunner::runClientText(const ProviderDef& def, const data::ProviderRequest& request,
-                                               const QueryGuard::Request& guarded) const {
+data::DataPacket ProviderRunner::runClientText(const ProviderDef& def, const data::ProviderRequest& request) const {
     const std::string& sent = sql::isBlank(request.commandText) ? def.defaultText : request.commandText;
     if (sent.find('\0') != std::string::npos) fail(def.name, "la consulta contiene un carácter nulo");
 
@@ -394,101 +384,49 @@ data::DataPacket ProviderRunner::runClientText(const ProviderDef& def, const dat
     if (numbered.otherPlaceholders)
         fail(def.name, "solo se admiten parámetros con nombre (:NOMBRE)");
 
-    std::string text = orderByResultColumns(numbered.text);
-    std::optional<Statement> statement;
-    try {
-        statement.emplace(db_, text);
-    } catch (const rtl::EDatabaseError& e) {
-        // The guard's authorizer refuses writes in a WITH clause and the like before
-        // sqlite3_stmt_readonly could; a refused function or table has a message of its own.
-        if (!guarded.denial().empty()) fail(def.name, guarded.denial());
-        if (sqlite3_errcode(db_.handle()) == SQLITE_AUTH && e.message() == "not authorized")
-            fail(def.name, "solo se admite una consulta SELECT de lectura");
-        fail(def.name, "consulta no válida: " + e.message());
-    }
-    if (!statement->handle()) fail(def.name, "la consulta está vacía");
-    if (!sql::isBlank(statement->tail())) fail(def.name, "solo se admite una sentencia por consulta");
-    if (!sqlite3_stmt_readonly(statement->handle()))
-        fail(def.name, "solo se admite una consulta SELECT de lectura");
-
+    std::vector<SqlValue> values;
     for (std::size_t k = 0; k < numbered.names.size(); ++k) {
         if (k >= request.params.size())
             fail(def.name, "falta el valor del parámetro " + numbered.names[k]);
         const data::RequestParam& given = request.params[k];
         FieldType type = given.dataType;
         if (type == FieldType::Unknown && k < def.params.size()) type = def.params[k].type;
-        bindValue(*statement, static_cast<int>(k + 1), given.value, type, def.name, numbered.names[k]);
+        values.push_back(toSqlValue(given.value, type, def.name, numbered.names[k]));
     }
-    return read(def, *statement, nullptr, guarded);
+    return db_.clientText(numbered.text, values);
 }
 
-data::DataPacket ProviderRunner::runServerQuery(const ProviderDef& def,
-                                                const data::ProviderRequest& request,
-                                                const SessionContext& session,
-                                                const QueryGuard::Request& guarded) const {
-    Statement statement(db_, def.query);
+// The session's values stand in the server's queries as ?100 (the company), ?101 (the user)
+// and ?102 (the program); they are numbered on from the provider's parameters, so that the
+// statement has no numbers without a value.
+data::DataPacket ProviderRunner::runServerQuery(const ProviderDef& def, const data::ProviderRequest& request,
+                                                const SessionContext& session) const {
+    std::vector<SqlValue> values;
     for (std::size_t k = 0; k < def.params.size(); ++k) {
         if (k >= request.params.size()) fail(def.name, "falta el valor del parámetro " + def.params[k].name);
-        bindValue(statement, static_cast<int>(k + 1), request.params[k].value, def.params[k].type,
-                  def.name, def.params[k].name);
+        values.push_back(toSqlValue(request.params[k].value, def.params[k].type, def.name, def.params[k].name));
     }
-    const int highest = sqlite3_bind_parameter_count(statement.handle());
-    if (highest >= 100) {
-        if (session.company) statement.bindInteger(100, *session.company);
-        else statement.bindNull(100);
+    const SqlValue sessionValues[] = {
+        session.company ? SqlValue(static_cast<std::int64_t>(*session.company)) : SqlValue(),
+        session.user,
+        session.program,
+    };
+    std::string text;
+    std::size_t copied = 0;
+    std::map<std::string, std::size_t> numbers;
+    const std::string& query = def.query;
+    for (const sql::Token& t : sql::tokenize(query)) {
+        if (t.kind != sql::Token::Kind::OtherParameter) continue;
+        const std::string placeholder = query.substr(t.begin, t.end - t.begin);
+        const int slot = placeholder == "?100" ? 0 : placeholder == "?101" ? 1 : placeholder == "?102" ? 2 : -1;
+        if (slot < 0) continue;
+        auto [at, added] = numbers.emplace(placeholder, values.size() + 1);
+        if (added) values.push_back(sessionValues[slot]);
+        text += query.substr(copied, t.begin - copied) + "?" + std::to_string(at->second);
+        copied = t.end;
     }
-    if (highest >= 101) statement.bindText(101, session.user);
-    if (highest >= 102) statement.bindText(102, session.program);
-    return read(def, statement, def.fields.empty() ? nullptr : &def.fields, guarded);
-}
-
-data::DataPacket ProviderRunner::read(const ProviderDef& def, Statement& statement,
-                                      const std::vector<data::FieldDef>* declared,
-                                      const QueryGuard::Request& guarded) const {
-    AnswerBudget budget(guard_.limits());
-    try {
-        return readPacket(statement, dictionary_, declared, &budget);
-    } catch (const ELimitExceeded& e) {
-        fail(def.name, e.message());
-    } catch (const rtl::EDatabaseError& e) {
-        if (guarded.timedOut()) fail(def.name, guard_.timeLimitText());
-        fail(def.name, "error al leer los datos: " + e.message());
-    }
-}
-
-// Standard SQL resolves the names of an ORDER BY against the result columns; SQLite looks in
-// the tables first and finds COD_EMPL of both the contract and the movement table. A text
-// whose trailing ORDER BY names result columns is therefore run as a subquery, ordered
-// outside by those columns.
-std::string ProviderRunner::orderByResultColumns(const std::string& text) const {
-    std::optional<sql::TrailingOrderBy> order = sql::splitTrailingOrderBy(text);
-    if (!order) return text;
-
-    std::vector<std::string> columns;
-    try {
-        Statement body(db_, order->body);
-        if (!body.handle() || !sql::isBlank(body.tail())) return text;
-        for (int i = 0; i < body.columnCount(); ++i) columns.push_back(body.columnName(i));
-    } catch (const rtl::EDatabaseError&) {
-        return text;
-    }
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        for (std::size_t j = i + 1; j < columns.size(); ++j)
-            if (rtl::sameText(columns[i], columns[j])) return text;
-
-    bool namesResultColumn = false;
-    std::string clause;
-    for (const sql::OrderTerm& term : order->terms) {
-        auto found = std::find_if(columns.begin(), columns.end(),
-                                  [&](const std::string& c) { return rtl::sameText(c, term.name); });
-        if (found == columns.end()) return text;
-        if (term.qualifier.empty()) namesResultColumn = true;
-        if (!clause.empty()) clause += ", ";
-        clause += sql::quoteName(*found);
-        if (!term.direction.empty()) clause += " " + term.direction;
-    }
-    if (!namesResultColumn) return text;
-    return "SELECT * FROM (\r\n" + order->body + "\r\n) ORDER BY " + clause;
+    text += query.substr(copied);
+    return db_.serverQuery(text, values, def.fields.empty() ? nullptr : &def.fields);
 }
 
 }  // namespace appserver

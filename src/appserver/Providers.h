@@ -1,16 +1,15 @@
 #pragma once
 // The providers of the pay slip module by name: the nine whose datasets carry a query text
 // run the text that the client sends (their own defined text when none is sent); the others
-// run the server's own query. Every request runs on a read-only connection.
+// run the server's own query. Every request runs on a read-only connection of the backend
+// (Backend.h), whichever engine it is.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "appserver/Database.h"
-#include "appserver/QueryGuard.h"
-#include "appserver/Schema.h"
+#include "appserver/Backend.h"
 #include "data/DataPacket.h"
 
 namespace appserver {
@@ -52,8 +51,8 @@ struct SessionContext {
 
 class ProviderRunner {
 public:
-    // The connection must be read-only and guarded by `guard`; all three must outlive this.
-    ProviderRunner(const Database& readOnly, const ColumnDictionary& dictionary, QueryGuard& guard);
+    // The connection must outlive the runner.
+    explicit ProviderRunner(ProviderConnection& connection);
 
     // Raises EDatabaseError "<provider>: <what went wrong>" for an unknown provider, a client
     // text that is not one read-only SELECT, a parameter without value, a failed query and a
@@ -61,17 +60,11 @@ public:
     data::DataPacket run(const data::ProviderRequest& request, const SessionContext& session) const;
 
 private:
-    data::DataPacket runClientText(const ProviderDef& def, const data::ProviderRequest& request,
-                                   const QueryGuard::Request& guarded) const;
+    data::DataPacket runClientText(const ProviderDef& def, const data::ProviderRequest& request) const;
     data::DataPacket runServerQuery(const ProviderDef& def, const data::ProviderRequest& request,
-                                    const SessionContext& session, const QueryGuard::Request& guarded) const;
-    data::DataPacket read(const ProviderDef& def, Statement& statement,
-                          const std::vector<data::FieldDef>* declared, const QueryGuard::Request& guarded) const;
-    std::string orderByResultColumns(const std::string& text) const;
+                                    const SessionContext& session) const;
 
-    const Database& db_;
-    const ColumnDictionary& dictionary_;
-    QueryGuard& guard_;
+    ProviderConnection& db_;
 };
 
 }  // namespace appserver

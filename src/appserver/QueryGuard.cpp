@@ -14,56 +14,21 @@
 namespace appserver {
 namespace {
 
-// The SQL functions that a query of the suite's engines may use. Everything else is refused:
-// fts3_tokenizer reads and writes a pointer of the connection, and printf, zeroblob and the
-// like build values as large as a client asks.
-constexpr std::string_view kAllowedFunctions[] = {
-    "abs",    "avg",      "char",      "coalesce", "count",  "date",   "datetime", "glob",
-    "ifnull", "iif",      "instr",     "julianday", "length", "like",   "lower",    "ltrim",
-    "max",    "min",      "nullif",    "replace",  "round",  "rtrim",  "strftime", "substr",
-    "substring", "sum",   "time",      "total",    "trim",   "upper"};
-
-bool allowedFunction(const char* name) {
-    if (!name) return false;
-    return std::any_of(std::begin(kAllowedFunctions), std::end(kAllowedFunctions),
-                       [&](std::string_view allowed) { return rtl::sameText(allowed, name); });
-}
-
 bool privateTable(const char* name) {
     if (!name) return false;
     const auto& tables = privateTables();
     return std::any_of(tables.begin(), tables.end(), [&](const std::string& t) { return rtl::sameText(t, name); });
 }
 
-template <class T>
-void readSetting(const Database& db, std::string_view name, T& value) {
-    Statement read(db, "SELECT VAL_PARA FROM GN_PARSV WHERE NOM_PARA = ?1");
-    read.bindText(1, name);
-    if (!read.step()) return;
-    const std::string text = rtl::trim(read.text(0));
-    T parsed{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (error == std::errc() && end == text.data() + text.size() && parsed > 0) value = parsed;
-}
-
 }  // namespace
 
 RequestLimits readRequestLimits(const Database& db) {
-    RequestLimits limits;
-    std::int64_t milliseconds = limits.time.count();
-    readSetting(db, "TIEMPO_MAXIMO_MS", milliseconds);
-    limits.time = std::chrono::milliseconds(milliseconds);
-    readSetting(db, "FILAS_MAXIMAS", limits.rows);
-    readSetting(db, "BYTES_MAXIMOS", limits.bytes);
-    return limits;
-}
-
-void AnswerBudget::addRow(std::int64_t bytes) {
-    if (++rows_ > limits_.rows)
-        throw ELimitExceeded("la respuesta supera el máximo de " + std::to_string(limits_.rows) + " filas");
-    bytes_ += bytes;
-    if (bytes_ > limits_.bytes)
-        throw ELimitExceeded("la respuesta supera el máximo de " + std::to_string(limits_.bytes) + " bytes");
+    return requestLimits([&](std::string_view name) -> std::optional<std::string> {
+        Statement read(db, "SELECT VAL_PARA FROM GN_PARSV WHERE NOM_PARA = ?1");
+        read.bindText(1, name);
+        if (!read.step()) return std::nullopt;
+        return read.text(0);
+    });
 }
 
 QueryGuard::QueryGuard(Database& db, RequestLimits limits) : db_(db), limits_(limits) {
@@ -99,10 +64,6 @@ QueryGuard::Request::~Request() {
     guard_.source_ = Source::Client;
 }
 
-std::string QueryGuard::timeLimitText() const {
-    return "la consulta supera el tiempo máximo de " + std::to_string(limits_.time.count()) + " ms";
-}
-
 // Outside a request everything is judged as a client's text.
 int QueryGuard::authorize(void* self, int action, const char* first, const char* second, const char*,
                           const char*) {
@@ -112,7 +73,7 @@ int QueryGuard::authorize(void* self, int action, const char* first, const char*
     case SQLITE_RECURSIVE:
         return SQLITE_OK;
     case SQLITE_FUNCTION:
-        if (allowedFunction(second)) return SQLITE_OK;
+        if (second && allowedFunction(second)) return SQLITE_OK;
         if (guard->denial_.empty()) guard->denial_ = "la función " + std::string(second ? second : "") + " no está permitida";
         return SQLITE_DENY;
     case SQLITE_READ:

@@ -1,46 +1,21 @@
 #pragma once
 // What keeps the providers' read-only SQLite connection fit for clients' query texts: an
-// authorizer that lets through reads of the payroll tables and a list of plain SQL functions
-// only (the sign-on tables stay out of a client's reach), switched-off extension loading and
-// fts3_tokenizer, and the limits of one request (time, rows, bytes) from the server settings.
+// authorizer that lets through reads of the payroll tables and the allowed SQL functions
+// only (QueryRules.h; the sign-on tables stay out of a client's reach), switched-off
+// extension loading and fts3_tokenizer, and the time limit of a request.
 
 #include <chrono>
 #include <cstdint>
 #include <string>
 
 #include "appserver/Database.h"
+#include "appserver/QueryRules.h"
 #include "rtl/Exceptions.h"
 
 namespace appserver {
 
-// A request that went past one of its limits; the text says which.
-class ELimitExceeded : public rtl::EDatabaseError {
-public:
-    using rtl::EDatabaseError::EDatabaseError;
-};
-
-// The limits of one provider request. Settings of GN_PARSV: TIEMPO_MAXIMO_MS,
-// FILAS_MAXIMAS, BYTES_MAXIMOS; a missing or unreadable value keeps the default.
-struct RequestLimits {
-    std::chrono::milliseconds time{30000};
-    std::int64_t rows = 1000000;
-    std::int64_t bytes = 64ll * 1024 * 1024;
-};
-
+// The limits of a request read from the database's settings.
 RequestLimits readRequestLimits(const Database& db);
-
-// The size that a packet's values take, for the bytes limit.
-class AnswerBudget {
-public:
-    explicit AnswerBudget(const RequestLimits& limits) : limits_(limits) {}
-    // Raises ELimitExceeded when the next row would pass a limit.
-    void addRow(std::int64_t bytes);
-
-private:
-    const RequestLimits& limits_;
-    std::int64_t rows_ = 0;
-    std::int64_t bytes_ = 0;
-};
 
 class QueryGuard {
 public:
@@ -78,7 +53,7 @@ public:
     };
 
     // The text for a request stopped by its time limit.
-    std::string timeLimitText() const;
+    std::string timeLimitText() const { return appserver::timeLimitText(limits_); }
 
 private:
     static int authorize(void* self, int action, const char* first, const char* second, const char*,

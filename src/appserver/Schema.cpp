@@ -439,4 +439,13 @@ const ColumnInfo* ColumnDictionary::findByName(std::string_view column) const {
     return it == byColumn_.end() || it->second.empty() ? nullptr : &it->second.front();
 }
 
+const ColumnDictionary& schemaDictionary() {
+    static const ColumnDictionary dictionary = [] {
+        Database db(":memory:", OpenMode::Create);
+        createSchema(db);
+        return ColumnDictionary(db);
+    }();
+    return dictionary;
+}
+
 }  // namespace appserver

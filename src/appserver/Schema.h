@@ -52,4 +52,8 @@ private:
     std::map<std::string, std::vector<ColumnInfo>> byColumn_;  // upper-cased column name
 };
 
+// The declared types of the schema's columns, made once from the schema itself: the field
+// types of every engine's answers and the sizes that stored texts are cut to.
+const ColumnDictionary& schemaDictionary();
+
 }  // namespace appserver

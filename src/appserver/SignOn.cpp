@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "appserver/SqliteBackend.h"
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Text.h"
@@ -21,77 +22,80 @@ std::string textAt(const rtl::VarArray& array, int offset) {
     return array.at(array.lowBound() + offset).toText();
 }
 
+std::string textOf(const SqlValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) return std::to_string(*integer);
+    return {};
+}
+
+std::int64_t integerOf(const SqlValue& value) {
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) return *integer;
+    if (const auto* real = std::get_if<double>(&value)) return static_cast<std::int64_t>(*real);
+    return 0;
+}
+
+SqlValue textOrNull(const std::string& text) { return text.empty() ? SqlValue() : SqlValue(text); }
+
 }  // namespace
 
-void saveUser(Database& db, const UserAccount& user, std::string_view password, const Bytes& salt,
+void saveUser(SqlConnection& db, const UserAccount& user, std::string_view password, const Bytes& salt,
               std::uint32_t iterations) {
     PasswordHash hash = hashPassword(password, salt, iterations);
-    Transaction transaction(db);
-    std::string code = rtl::upperCase(user.code);
-    for (const char* table : {"GN_USUAR", "GN_CLAVE", "GN_UEMPR", "GN_DERPR"}) {
-        Statement erase(db, std::string("DELETE FROM ") + table + " WHERE COD_USUA = ?1");
-        erase.bindText(1, code);
-        erase.step();
-    }
-    Statement insert(db, "INSERT INTO GN_USUAR (COD_USUA, NOM_USUA, TIP_USUA, IND_BLOQ, MSG_BLOQ, IND_MENU)"
-                         " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-    insert.bindText(1, code);
-    insert.bindText(2, user.name);
-    insert.bindText(3, std::string(1, user.type));
-    insert.bindText(4, flag(user.blocked));
-    if (user.blockMessage.empty()) insert.bindNull(5);
-    else insert.bindText(5, user.blockMessage);
-    insert.bindText(6, flag(user.menuOnly));
-    insert.step();
-
-    Statement key(db, "INSERT INTO GN_CLAVE (COD_USUA, ALG_CLAV, SAL_CLAV, ITE_CLAV, HAS_CLAV)"
-                      " VALUES (?1, 'PBKDF2-SHA256', ?2, ?3, ?4)");
-    key.bindText(1, code);
-    key.bindText(2, hash.saltHex);
-    key.bindInteger(3, hash.iterations);
-    key.bindText(4, hash.keyHex);
-    key.step();
-
-    for (int company : user.companies) {
-        Statement link(db, "INSERT INTO GN_UEMPR (COD_USUA, COD_EMPR) VALUES (?1, ?2)");
-        link.bindText(1, code);
-        link.bindInteger(2, company);
-        link.step();
-    }
-    for (const ProgramRights& rights : user.programs) {
-        Statement grant(db, "INSERT INTO GN_DERPR (COD_USUA, COD_PROG, DER_PROG, IND_ACCE) VALUES (?1, ?2, ?3, ?4)");
-        grant.bindText(1, code);
-        grant.bindText(2, rights.program);
-        grant.bindText(3, rights.rights);
-        grant.bindText(4, flag(rights.access));
-        grant.step();
-    }
+    SqlTransaction transaction(db);
+    const std::string code = rtl::upperCase(user.code);
+    for (const char* table : {"GN_USUAR", "GN_CLAVE", "GN_UEMPR", "GN_DERPR"})
+        db.query(std::string("DELETE FROM ") + table + " WHERE COD_USUA = ?1", {code});
+    db.query("INSERT INTO GN_USUAR (COD_USUA, NOM_USUA, TIP_USUA, IND_BLOQ, MSG_BLOQ, IND_MENU)"
+             " VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+             {code, user.name, std::string(1, user.type), flag(user.blocked), textOrNull(user.blockMessage),
+              flag(user.menuOnly)});
+    db.query("INSERT INTO GN_CLAVE (COD_USUA, ALG_CLAV, SAL_CLAV, ITE_CLAV, HAS_CLAV)"
+             " VALUES (?1, 'PBKDF2-SHA256', ?2, ?3, ?4)",
+             {code, hash.saltHex, static_cast<std::int64_t>(hash.iterations), hash.keyHex});
+    for (int company : user.companies)
+        db.query("INSERT INTO GN_UEMPR (COD_USUA, COD_EMPR) VALUES (?1, ?2)", {code, std::int64_t{company}});
+    for (const ProgramRights& rights : user.programs)
+        db.query("INSERT INTO GN_DERPR (COD_USUA, COD_PROG, DER_PROG, IND_ACCE) VALUES (?1, ?2, ?3, ?4)",
+                 {code, rights.program, rights.rights, flag(rights.access)});
     transaction.commit();
 }
 
+void saveProgram(SqlConnection& db, std::string_view code, std::string_view name) {
+    db.query("INSERT INTO GN_PROGR (COD_PROG, NOM_PROG) VALUES (?1, ?2)"
+             " ON CONFLICT (COD_PROG) DO UPDATE SET NOM_PROG = excluded.NOM_PROG",
+             {std::string(code), std::string(name)});
+}
+
+void saveServerSetting(SqlConnection& db, std::string_view name, std::string_view value) {
+    db.query("INSERT INTO GN_PARSV (NOM_PARA, VAL_PARA) VALUES (?1, ?2)"
+             " ON CONFLICT (NOM_PARA) DO UPDATE SET VAL_PARA = excluded.VAL_PARA",
+             {std::string(name), std::string(value)});
+}
+
+void saveUser(Database& db, const UserAccount& user, std::string_view password, const Bytes& salt,
+              std::uint32_t iterations) {
+    SqliteSqlConnection connection(db);
+    saveUser(connection, user, password, salt, iterations);
+}
+
 void saveProgram(Database& db, std::string_view code, std::string_view name) {
-    Statement insert(db, "INSERT OR REPLACE INTO GN_PROGR (COD_PROG, NOM_PROG) VALUES (?1, ?2)");
-    insert.bindText(1, code);
-    insert.bindText(2, name);
-    insert.step();
+    SqliteSqlConnection connection(db);
+    saveProgram(connection, code, name);
 }
 
 void saveServerSetting(Database& db, std::string_view name, std::string_view value) {
-    Statement insert(db, "INSERT OR REPLACE INTO GN_PARSV (NOM_PARA, VAL_PARA) VALUES (?1, ?2)");
-    insert.bindText(1, name);
-    insert.bindText(2, value);
-    insert.step();
+    SqliteSqlConnection connection(db);
+    saveServerSetting(connection, name, value);
 }
 
-SignOn::SignOn(Database& accounts, const ColumnDictionary& columns, bool bookkeeping)
-    : db_(accounts), columns_(columns), bookkeeping_(bookkeeping) {}
+SignOn::SignOn(SqlConnection& accounts, const ColumnDictionary& columns)
+    : db_(accounts), columns_(columns), bookkeeping_(accounts.writable()) {}
 
 // Every read below runs in a statement of its own that is finished before the next step, so
 // that no read transaction is left open when the log is written.
 std::string SignOn::setting(std::string_view name, std::string_view fallback) const {
-    Statement read(db_, "SELECT VAL_PARA FROM GN_PARSV WHERE NOM_PARA = ?1");
-    read.bindText(1, name);
-    return read.step() ? read.text(0) : std::string(fallback);
+    SqlRows read = db_.query("SELECT VAL_PARA FROM GN_PARSV WHERE NOM_PARA = ?1", {std::string(name)});
+    return read.empty() ? std::string(fallback) : textOf(read.rows[0][0]);
 }
 
 std::uint32_t SignOn::hashIterations() const {
@@ -112,19 +116,21 @@ const PasswordHash& SignOn::dummyHash(std::uint32_t iterations) {
 
 std::optional<SignOn::Account> SignOn::readAccount(const std::string& user) const {
     if (user.empty()) return std::nullopt;
-    Statement read(db_, "SELECT U.TIP_USUA, U.IND_BLOQ, U.MSG_BLOQ, U.IND_MENU, C.SAL_CLAV, C.ITE_CLAV, C.HAS_CLAV"
-                        " FROM GN_USUAR U JOIN GN_CLAVE C ON C.COD_USUA = U.COD_USUA"
-                        " WHERE U.COD_USUA = ?1 COLLATE NOCASE");
-    read.bindText(1, user);
-    if (!read.step()) return std::nullopt;
+    SqlRows read = db_.query("SELECT U.TIP_USUA, U.IND_BLOQ, U.MSG_BLOQ, U.IND_MENU, C.SAL_CLAV, C.ITE_CLAV, C.HAS_CLAV"
+                             " FROM GN_USUAR U JOIN GN_CLAVE C ON C.COD_USUA = U.COD_USUA"
+                             " WHERE UPPER(U.COD_USUA) = UPPER(?1)",
+                             {user});
+    if (read.empty()) return std::nullopt;
+    const std::vector<SqlValue>& row = read.rows[0];
     Account account;
-    const std::string type = read.text(0);
+    const std::string type = textOf(row[0]);
     account.type = type.empty() ? ' ' : type[0];
-    account.blocked = read.text(1) == "S";
-    account.blockMessage = read.text(2);
-    account.menuOnly = read.text(3) == "S";
-    account.hash = {read.text(4), static_cast<std::uint32_t>(std::clamp<std::int64_t>(read.integer(5), 0, UINT32_MAX)),
-                    read.text(6)};
+    account.blocked = textOf(row[1]) == "S";
+    account.blockMessage = textOf(row[2]);
+    account.menuOnly = textOf(row[3]) == "S";
+    account.hash = {textOf(row[4]),
+                    static_cast<std::uint32_t>(std::clamp<std::int64_t>(integerOf(row[5]), 0, UINT32_MAX)),
+                    textOf(row[6])};
     return account;
 }
 
@@ -163,37 +169,27 @@ LoginOutcome SignOn::login(const rtl::Variant& request, const ServerNames& names
     if (!account || !verified) return refuse(std::string(kBadCredentials));
     session.type = account->type;
 
-    {
-        Statement program(db_, "SELECT COD_PROG FROM GN_PROGR WHERE COD_PROG = ?1 COLLATE NOCASE");
-        program.bindText(1, session.program);
-        if (session.program.empty() || !program.step()) {
-            program.reset();
-            return refuse("El programa " + session.program + " no está registrado en NUBERO");
-        }
-        session.program = program.text(0);
-    }
+    SqlRows program = session.program.empty()
+                          ? SqlRows()
+                          : db_.query("SELECT COD_PROG FROM GN_PROGR WHERE UPPER(COD_PROG) = UPPER(?1)", {session.program});
+    if (program.empty()) return refuse("El programa " + session.program + " no está registrado en NUBERO");
+    session.program = textOf(program.rows[0][0]);
 
     std::vector<std::string> codes, companyNames;
-    {
-        Statement companies(db_, "SELECT U.COD_EMPR, RTRIM(E.NOM_EMPR) FROM GN_UEMPR U"
-                                 " JOIN GN_EMPRE E ON E.COD_EMPR = U.COD_EMPR"
-                                 " WHERE U.COD_USUA = ?1 COLLATE NOCASE ORDER BY U.COD_EMPR");
-        companies.bindText(1, session.user);
-        while (companies.step()) {
-            session.companies.push_back(static_cast<int>(companies.integer(0)));
-            codes.push_back(std::to_string(companies.integer(0)));
-            companyNames.push_back(companies.text(1));
-        }
+    SqlRows companies = db_.query("SELECT U.COD_EMPR, RTRIM(E.NOM_EMPR) FROM GN_UEMPR U"
+                                  " JOIN GN_EMPRE E ON E.COD_EMPR = U.COD_EMPR"
+                                  " WHERE UPPER(U.COD_USUA) = UPPER(?1) ORDER BY U.COD_EMPR",
+                                  {session.user});
+    for (const auto& row : companies.rows) {
+        session.companies.push_back(static_cast<int>(integerOf(row[0])));
+        codes.push_back(std::to_string(integerOf(row[0])));
+        companyNames.push_back(textOf(row[1]));
     }
 
-    bool access = false;
-    {
-        Statement grant(db_, "SELECT IND_ACCE FROM GN_DERPR"
-                             " WHERE COD_USUA = ?1 COLLATE NOCASE AND COD_PROG = ?2 COLLATE NOCASE");
-        grant.bindText(1, session.user);
-        grant.bindText(2, session.program);
-        if (grant.step()) access = grant.text(0) == "S";
-    }
+    SqlRows grant = db_.query("SELECT IND_ACCE FROM GN_DERPR"
+                              " WHERE UPPER(COD_USUA) = UPPER(?1) AND UPPER(COD_PROG) = UPPER(?2)",
+                              {session.user, session.program});
+    const bool access = !grant.empty() && textOf(grant.rows[0][0]) == "S";
 
     std::int16_t threads = 1;
     try {
@@ -205,7 +201,7 @@ LoginOutcome SignOn::login(const rtl::Variant& request, const ServerNames& names
     const bool trace = setting("TRAZA", "N") == "S";
 
     rtl::VarArray answer(0, 15);
-    answer[0] = rtl::Variant(std::string(kEngineName));
+    answer[0] = rtl::Variant(names.engine.empty() ? std::string(kEngineName) : names.engine);
     answer[1] = rtl::Variant(names.database);
     answer[2] = rtl::Variant(names.server);
     answer[3] = rtl::Variant(account->blocked ? account->blockMessage : std::string());
@@ -252,28 +248,19 @@ std::int64_t SignOn::recordAttempt(const Session& session, char state, std::stri
                                    const PasswordHash* upgraded) {
     if (!bookkeeping_) return 0;
     try {
-        WriteTransaction transaction(db_);
-        if (upgraded) {
-            Statement update(db_, "UPDATE GN_CLAVE SET SAL_CLAV = ?2, ITE_CLAV = ?3, HAS_CLAV = ?4"
-                                  " WHERE COD_USUA = ?1 COLLATE NOCASE");
-            update.bindText(1, session.user);
-            update.bindText(2, upgraded->saltHex);
-            update.bindInteger(3, upgraded->iterations);
-            update.bindText(4, upgraded->keyHex);
-            update.step();
-        }
-        Statement insert(db_, "INSERT INTO GN_SESIO (COD_USUA, COD_PROG, COD_EMPR, DIR_IPUS, PRO_TOCO,"
-                              " EST_SESI, MOT_SESI, FEC_INGR) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
-        insert.bindText(1, columns_.fit("GN_SESIO", "COD_USUA", session.user));
-        insert.bindText(2, columns_.fit("GN_SESIO", "COD_PROG", session.program));
-        insert.bindInteger(3, session.company);
-        insert.bindText(4, columns_.fit("GN_SESIO", "DIR_IPUS", session.address));
-        insert.bindText(5, columns_.fit("GN_SESIO", "PRO_TOCO", session.protocol));
-        insert.bindText(6, std::string(1, state));
-        insert.bindText(7, columns_.fit("GN_SESIO", "MOT_SESI", reason));
-        insert.bindDouble(8, rtl::now());
-        insert.step();
-        const std::int64_t number = db_.lastInsertRowId();
+        SqlTransaction transaction(db_);
+        if (upgraded)
+            db_.query("UPDATE GN_CLAVE SET SAL_CLAV = ?2, ITE_CLAV = ?3, HAS_CLAV = ?4 WHERE UPPER(COD_USUA) = UPPER(?1)",
+                      {session.user, upgraded->saltHex, static_cast<std::int64_t>(upgraded->iterations),
+                       upgraded->keyHex});
+        SqlRows inserted = db_.query(
+            "INSERT INTO GN_SESIO (COD_USUA, COD_PROG, COD_EMPR, DIR_IPUS, PRO_TOCO, EST_SESI, MOT_SESI, FEC_INGR)"
+            " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) RETURNING NUM_SESI",
+            {columns_.fit("GN_SESIO", "COD_USUA", session.user), columns_.fit("GN_SESIO", "COD_PROG", session.program),
+             std::int64_t{session.company}, columns_.fit("GN_SESIO", "DIR_IPUS", session.address),
+             columns_.fit("GN_SESIO", "PRO_TOCO", session.protocol), std::string(1, state),
+             columns_.fit("GN_SESIO", "MOT_SESI", reason), rtl::now()});
+        const std::int64_t number = inserted.empty() ? 0 : integerOf(inserted.rows[0][0]);
         transaction.commit();
         return number;
     } catch (const rtl::EDatabaseError& e) {
@@ -285,15 +272,10 @@ void SignOn::recordExit(const Session& session, std::string_view program, std::o
     if (!bookkeeping_)
         throw rtl::EDatabaseError("No se puede registrar la salida: la base de datos es de solo lectura");
     try {
-        Statement insert(db_, "INSERT INTO GN_SALID (NUM_SESI, COD_USUA, COD_PROG, COD_EMPR, FEC_SALI)"
-                              " VALUES (?1, ?2, ?3, ?4, ?5)");
-        insert.bindInteger(1, session.number);
-        insert.bindText(2, columns_.fit("GN_SALID", "COD_USUA", session.user));
-        insert.bindText(3, columns_.fit("GN_SALID", "COD_PROG", program));
-        if (company) insert.bindInteger(4, *company);
-        else insert.bindNull(4);
-        insert.bindDouble(5, rtl::now());
-        insert.step();
+        db_.query("INSERT INTO GN_SALID (NUM_SESI, COD_USUA, COD_PROG, COD_EMPR, FEC_SALI) VALUES (?1, ?2, ?3, ?4, ?5)",
+                  {session.number, columns_.fit("GN_SALID", "COD_USUA", session.user),
+                   columns_.fit("GN_SALID", "COD_PROG", program),
+                   company ? SqlValue(std::int64_t{*company}) : SqlValue(), rtl::now()});
     } catch (const rtl::EDatabaseError& e) {
         throw rtl::EDatabaseError("No se puede registrar la salida: " + e.message());
     }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "appserver/Backend.h"
 #include "appserver/Database.h"
 #include "appserver/PasswordHash.h"
 #include "appserver/Schema.h"
@@ -45,6 +46,11 @@ struct UserAccount {
 };
 
 // Writes (or replaces) a user with the password's hash; the caller supplies the salt.
+void saveUser(SqlConnection& db, const UserAccount& user, std::string_view password, const Bytes& salt,
+              std::uint32_t iterations = kDefaultHashIterations);
+void saveProgram(SqlConnection& db, std::string_view code, std::string_view name);
+void saveServerSetting(SqlConnection& db, std::string_view name, std::string_view value);
+// The same on an SQLite connection.
 void saveUser(Database& db, const UserAccount& user, std::string_view password, const Bytes& salt,
               std::uint32_t iterations = kDefaultHashIterations);
 void saveProgram(Database& db, std::string_view code, std::string_view name);
@@ -70,6 +76,7 @@ struct LoginOutcome {
 };
 
 struct ServerNames {
+    std::string engine;    // answer element 0; empty: SQLITE
     std::string database;  // answer element 1
     std::string server;    // answer element 2
 };
@@ -83,9 +90,10 @@ std::string rightsString(int company, char type, bool access);
 
 class SignOn {
 public:
-    // `bookkeeping` false: the log is not written (the database is read-only). `columns`
-    // gives the sizes that stored texts are cut to; both must outlive the sign-on.
-    SignOn(Database& accounts, const ColumnDictionary& columns, bool bookkeeping);
+    // On a connection that is not writable the log is not written (the database is
+    // read-only). `columns` gives the sizes that stored texts are cut to; both must outlive
+    // the sign-on.
+    SignOn(SqlConnection& accounts, const ColumnDictionary& columns);
 
     // Raises EDatabaseError when the attempt cannot be recorded (the database stays locked
     // past the busy timeout, the disk is full): a sign-on that is not in the log does not
@@ -111,7 +119,7 @@ private:
     std::uint32_t hashIterations() const;
     const PasswordHash& dummyHash(std::uint32_t iterations);
 
-    Database& db_;
+    SqlConnection& db_;
     const ColumnDictionary& columns_;
     bool bookkeeping_;
     std::optional<PasswordHash> dummy_;

@@ -1,5 +1,8 @@
 #include "appserver/SqlText.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "rtl/Text.h"
 
 namespace appserver::sql {
@@ -214,6 +217,30 @@ std::optional<TrailingOrderBy> splitTrailingOrderBy(std::string_view text) {
         if (i == tokens.size()) break;
         if (!isSymbol(text, tokens[i], ',')) return std::nullopt;
         ++i;
+    }
+    return out;
+}
+
+std::vector<std::string> calledFunctions(std::string_view text) {
+    // Words that a parenthesis follows without a call: keywords, and type names in casts.
+    static constexpr std::string_view kNotCalls[] = {
+        "ALL",      "AND",       "ANY",     "ARRAY",    "AS",        "BETWEEN", "BY",       "CASE",
+        "CAST",     "CHAR",      "CHARACTER", "DECIMAL", "DISTINCT", "ELSE",    "EXCEPT",   "EXISTS",
+        "FILTER",   "FROM",      "HAVING",  "IN",       "INTERSECT", "IS",      "JOIN",     "LATERAL",
+        "LIKE",     "LIMIT",     "MATERIALIZED", "NOT", "NUMERIC",   "OFFSET",  "ON",       "OR",
+        "OVER",     "RECURSIVE", "SELECT",  "SOME",     "THEN",      "UNION",   "USING",    "VALUES",
+        "VARCHAR",  "VARYING",   "WHEN",    "WHERE",    "WITH",      "WITHIN"};
+    std::vector<Token> tokens = significantTokens(text);
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (!isSymbol(text, tokens[i + 1], '(')) continue;
+        auto name = identifier(text, tokens[i]);
+        if (!name) continue;
+        if (tokens[i].kind == Token::Kind::Word &&
+            std::any_of(std::begin(kNotCalls), std::end(kNotCalls),
+                        [&](std::string_view word) { return rtl::sameText(word, *name); }))
+            continue;
+        out.push_back(*name);
     }
     return out;
 }

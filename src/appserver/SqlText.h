@@ -61,6 +61,12 @@ struct TrailingOrderBy {
 };
 std::optional<TrailingOrderBy> splitTrailingOrderBy(std::string_view text);
 
+// The functions that the text calls: every name (the last part of a qualified one) followed
+// by an opening parenthesis, except the keywords and type names that take one. A name
+// before a parenthesis that is not a call (a common table's column list) counts too, so a
+// check of the calls errs on the side of refusing.
+std::vector<std::string> calledFunctions(std::string_view text);
+
 // A name as an SQL identifier in double quotes.
 std::string quoteName(std::string_view name);
 

@@ -51,6 +51,23 @@ TEST(SqlText, statementsAndKeywords) {
     EXPECT_FALSE(isBlank("; x"));
 }
 
+TEST(SqlText, calledFunctionsAreTheNamesBeforeParentheses) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"SELECT SUM(VAL_ACUM) VAL_ACUM, AVG (VAL_TOTA), RTRIM(C.NOM_EMPL) FROM T", {"SUM", "AVG", "RTRIM"}},
+        {"SELECT (CASE WHEN A IN ('x(') THEN 1 END) FROM T WHERE EXISTS (SELECT 1) AND (B = 1)", {}},
+        {"SELECT CAST(X AS VARCHAR(10)), COUNT(*) FROM (SELECT 1) Q JOIN R USING (K)", {"COUNT"}},
+        {"SELECT pg_catalog.pg_sleep(1), \"pg_sleep\"(1) /* f( */ -- g(\n FROM generate_series(1, 2)",
+         {"pg_sleep", "pg_sleep", "generate_series"}},
+        // A common table's column list reads as a call: refused rather than missed.
+        {"WITH w (a) AS (SELECT 1) SELECT a FROM w", {"w"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(calledFunctions(c.text), c.calls) << c.text;
+}
+
 TEST(SqlText, trailingOrderByOfColumnNames) {
     auto order = splitTrailingOrderBy("SELECT A.X FROM T A\r\nAND 1=1\r\n order by cod_empl,nro_cont DESC;");
     ASSERT_TRUE(order);

@@ -1,0 +1,239 @@
+#include "appserver/PgBackend.h"
+
+#include <libpq-fe.h>
+
+#include "appserver/PacketReader.h"
+#include "appserver/PgSchema.h"
+#include "appserver/RowPacket.h"
+#include "appserver/Schema.h"
+#include "appserver/SqlText.h"
+#include "rtl/Text.h"
+
+namespace appserver {
+namespace {
+
+constexpr std::string_view kNotReadOnly = "solo se admite una consulta SELECT de lectura";
+
+// A text literal written E'...' reads backslash escapes, which the server's reading of
+// texts (SqlText.h) does not follow; a client has no need of one.
+bool hasEscapeString(std::string_view text) {
+    const std::vector<sql::Token> tokens = sql::tokenize(text);
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+        const sql::Token& t = tokens[i];
+        const sql::Token& before = tokens[i - 1];
+        if (t.kind == sql::Token::Kind::String && before.kind == sql::Token::Kind::Word && before.end == t.begin &&
+            (text[before.end - 1] == 'e' || text[before.end - 1] == 'E'))
+            return true;
+    }
+    return false;
+}
+
+bool readsPrivateTable(std::string_view text) {
+    for (const sql::Token& t : sql::tokenize(text)) {
+        if (t.kind != sql::Token::Kind::Word) continue;
+        const std::string_view word = text.substr(t.begin, t.end - t.begin);
+        for (const std::string& table : privateTables())
+            if (rtl::sameText(word, table)) return true;
+    }
+    return false;
+}
+
+QueryError classify(const PgError& e, const RequestLimits& limits) {
+    using Kind = QueryError::Kind;
+    const std::string& state = e.sqlState();
+    if (state == kSqlStateInsufficientPrivilege) {
+        // "permission denied for table gn_clave": the reading role has no right to it.
+        for (std::string_view prefix : {"permission denied for table ", "permission denied for relation "})
+            if (rtl::startsWith(e.message(), prefix))
+                return QueryError(Kind::PrivateTable,
+                                  "la tabla " + rtl::upperCase(e.message().substr(prefix.size())) + " no se puede consultar");
+        return QueryError(Kind::NotReadOnly, std::string(kNotReadOnly));
+    }
+    if (state == kSqlStateReadOnlyTransaction) return QueryError(Kind::NotReadOnly, std::string(kNotReadOnly));
+    if (state == kSqlStateQueryCanceled) return QueryError(Kind::TimeLimit, timeLimitText(limits));
+    // Class 42 (syntax and access rules) and 0A (not supported): refused before running.
+    if (rtl::startsWith(state, "42") || rtl::startsWith(state, "0A"))
+        return QueryError(Kind::Invalid, "consulta no válida: " + e.message());
+    return QueryError(Kind::Failed, "error al leer los datos: " + e.message());
+}
+
+}  // namespace
+
+SqlRows PgSqlConnection::query(std::string_view sql, const std::vector<SqlValue>& values) {
+    PgResult result = db_.execPrepared(dollarParameters(sql), values);
+    SqlRows rows;
+    for (int c = 0; c < result.columnCount(); ++c) rows.columns.push_back(result.columnName(c));
+    rows.rows.reserve(static_cast<std::size_t>(result.rowCount()));
+    for (int r = 0; r < result.rowCount(); ++r) {
+        std::vector<SqlValue> row;
+        row.reserve(rows.columns.size());
+        for (int c = 0; c < result.columnCount(); ++c) row.push_back(result.value(r, c));
+        rows.rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void PgSqlConnection::script(std::string_view sql) { db_.exec(sql); }
+
+void PgSqlConnection::begin() {
+    db_.exec(depth_ == 0 ? std::string("BEGIN") : "SAVEPOINT nm_" + std::to_string(depth_));
+    ++depth_;
+}
+
+void PgSqlConnection::commit() {
+    if (depth_ == 0) return;
+    --depth_;
+    db_.exec(depth_ == 0 ? std::string("COMMIT") : "RELEASE nm_" + std::to_string(depth_));
+}
+
+void PgSqlConnection::rollback() noexcept {
+    if (depth_ == 0) return;
+    --depth_;
+    try {
+        if (depth_ == 0)
+            db_.exec("ROLLBACK");
+        else
+            db_.exec("ROLLBACK TO nm_" + std::to_string(depth_) + "; RELEASE nm_" + std::to_string(depth_));
+    } catch (const rtl::EDatabaseError&) {
+    }
+}
+
+PgProviderConnection::PgProviderConnection(PgConnection reader, PgConnectOptions accounts)
+    : db_(std::move(reader)), accountsOptions_(std::move(accounts)) {
+    limits_ = requestLimits([&](std::string_view name) -> std::optional<std::string> {
+        PgResult r = db_.execPrepared("SELECT VAL_PARA FROM GN_PARSV WHERE NOM_PARA = $1", {std::string(name)});
+        if (r.rowCount() == 0 || r.isNull(0, 0)) return std::nullopt;
+        return std::string(r.text(0, 0));
+    });
+}
+
+data::DataPacket PgProviderConnection::clientText(std::string_view text, const std::vector<SqlValue>& values) {
+    if (hasEscapeString(text))
+        throw QueryError(QueryError::Kind::Invalid, "consulta no válida: no se admiten textos con escapes (E'...')");
+    // The same functions as on SQLite, whose authorizer judges each call; here the text's
+    // calls are read before the server sees it, and the role's rights do the rest.
+    for (const std::string& name : sql::calledFunctions(text))
+        if (!allowedFunction(name))
+            throw QueryError(QueryError::Kind::DeniedFunction, "la función " + name + " no está permitida");
+    return run(db_, text, values, nullptr);
+}
+
+data::DataPacket PgProviderConnection::serverQuery(std::string_view text, const std::vector<SqlValue>& values,
+                                                   const std::vector<data::FieldDef>* declared) {
+    if (readsPrivateTable(text)) {
+        if (!accounts_) accounts_.emplace(accountsOptions_);
+        return run(*accounts_, text, values, declared);
+    }
+    return run(db_, text, values, declared);
+}
+
+data::DataPacket PgProviderConnection::run(PgConnection& db, std::string_view text,
+                                           const std::vector<SqlValue>& values,
+                                           const std::vector<data::FieldDef>* declared) {
+    const ColumnDictionary& dictionary = schemaDictionary();
+    std::vector<ResultColumn> columns;
+    std::vector<std::vector<SqlValue>> rows;
+    AnswerBudget budget(limits_);
+    bool described = false;
+
+    auto describe = [&](const PgResult& r) {
+        described = true;
+        const int n = r.columnCount();
+        if (declared) {
+            if (static_cast<std::size_t>(n) != declared->size())
+                throw QueryError(QueryError::Kind::Failed,
+                                 "error al leer los datos: la consulta del servidor no coincide con sus campos");
+            for (const data::FieldDef& f : *declared) columns.push_back({f.name, f});
+            return;
+        }
+        for (int c = 0; c < n; ++c) {
+            // Unquoted names come back in lower case; the schema spells them in capitals.
+            ResultColumn column{rtl::upperCase(r.columnName(c)), std::nullopt};
+            if (unsigned table = r.tableOid(c)) {
+                const ColumnInfo* info =
+                    dictionary.find(db.tableName(table), db.columnName(table, r.tableColumn(c)));
+                if (info) column.field = fieldForDeclaredType(column.name, info->declaredType, info->notNull);
+            }
+            if (!column.field)
+                if (const ColumnInfo* same = dictionary.findByName(column.name))
+                    column.field = fieldForDeclaredType(column.name, same->declaredType, false);
+            columns.push_back(std::move(column));
+        }
+    };
+
+    auto rollback = [&] {
+        try {
+            db.exec("ROLLBACK");
+        } catch (const rtl::EDatabaseError&) {
+        }
+    };
+    try {
+        db.exec("BEGIN READ ONLY; SET LOCAL statement_timeout = " + std::to_string(limits_.time.count()));
+        db.stream(dollarParameters(text), values, [&](const PgResult& r) {
+            if (!described) describe(r);
+            if (r.rowCount() == 0) return true;
+            std::vector<SqlValue> row;
+            row.reserve(columns.size());
+            std::int64_t bytes = 0;
+            for (int c = 0; c < r.columnCount(); ++c) {
+                row.push_back(r.value(0, c));
+                bytes += static_cast<std::int64_t>(sizeof(SqlValue) + r.text(0, c).size());
+            }
+            budget.addRow(bytes);
+            rows.push_back(std::move(row));
+            return true;
+        });
+        db.exec("COMMIT");
+    } catch (const PgError& e) {
+        rollback();
+        throw classify(e, limits_);
+    } catch (const ELimitExceeded& e) {
+        rollback();
+        throw QueryError(QueryError::Kind::RowLimit, e.message());
+    } catch (...) {
+        rollback();
+        throw;
+    }
+    return packetFromRows(columns, rows);
+}
+
+namespace {
+
+class PgBackend final : public Backend {
+public:
+    explicit PgBackend(DatabaseSettings settings) : settings_(std::move(settings)) {}
+    Engine engine() const override { return Engine::PostgreSQL; }
+    std::string engineName() const override { return "PG"; }
+    std::string databaseName() const override { return settings_.reader.database; }
+    std::string serverName() const override {
+        return settings_.reader.host.empty() ? std::string("localhost") : settings_.reader.host;
+    }
+    std::unique_ptr<ProviderConnection> openProviders() override {
+        return std::make_unique<PgProviderConnection>(PgConnection(settings_.reader), settings_.writer);
+    }
+    std::unique_ptr<SqlConnection> openAccounts() override {
+        return std::make_unique<PgSqlConnection>(PgConnection(settings_.writer));
+    }
+
+private:
+    DatabaseSettings settings_;
+};
+
+}  // namespace
+
+std::shared_ptr<Backend> openPgBackend(const DatabaseSettings& settings) {
+    PgConnection probe(settings.reader);
+    int version = 0;
+    try {
+        version = pgSchemaVersion(probe);
+    } catch (const rtl::EDatabaseError& e) {
+        throw rtl::EDatabaseError("La base de datos " + settings.reader.database + " no se puede leer: " + e.message());
+    }
+    if (version != kSchemaVersion)
+        throw rtl::EDatabaseError("La base de datos " + settings.reader.database +
+                                  " no tiene el esquema del servidor de aplicaciones (versión " +
+                                  std::to_string(version) + "; se esperaba " + std::to_string(kSchemaVersion) + ")");
+    return std::make_shared<PgBackend>(settings);
+}
+
+}  // namespace appserver

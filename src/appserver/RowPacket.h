@@ -1,0 +1,26 @@
+#pragma once
+// A data packet from rows already read, whichever engine read them: a column whose field is
+// known (from the schema's declared type) takes it; any other takes a type from its values
+// (integers, floating numbers, bytes, else text as long as its longest value).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "appserver/SqlValue.h"
+#include "data/DataPacket.h"
+
+namespace appserver {
+
+struct ResultColumn {
+    std::string name;
+    std::optional<data::FieldDef> field;
+};
+
+data::DataPacket packetFromRows(const std::vector<ResultColumn>& columns,
+                                const std::vector<std::vector<SqlValue>>& rows);
+
+// A value as a field of that type holds it.
+rtl::Variant fieldValue(const SqlValue& value, data::FieldType type);
+
+}  // namespace appserver
