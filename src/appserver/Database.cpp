@@ -135,6 +135,20 @@ std::string Statement::text(int column) const {
                  : std::string();
 }
 
+SqlValue Statement::value(int column) const {
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(stmt_, column));
+    case SQLITE_FLOAT: return sqlite3_column_double(stmt_, column);
+    case SQLITE_TEXT: return text(column);
+    case SQLITE_BLOB: {
+        const void* blob = sqlite3_column_blob(stmt_, column);
+        const int size = sqlite3_column_bytes(stmt_, column);
+        return Blob{blob ? std::string(static_cast<const char*>(blob), static_cast<std::size_t>(size)) : std::string()};
+    }
+    default: return {};
+    }
+}
+
 // A savepoint, so that a transaction may sit inside another one (a user saved while the
 // demo database is written); the outermost one is the real transaction.
 Transaction::Transaction(Database& db) : db_(db) { db_.exec("SAVEPOINT nm_transaction"); }

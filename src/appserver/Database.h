@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "appserver/SqlValue.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -73,6 +75,8 @@ public:
     std::int64_t integer(int column) const;
     double real(int column) const;
     std::string text(int column) const;
+    // The value as SQLite stores it: null, integer, real, text or blob.
+    SqlValue value(int column) const;
 
 private:
     void check(int code, std::string_view what) const;

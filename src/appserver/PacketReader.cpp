@@ -3,13 +3,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <cstdint>
-#include <limits>
 #include <string>
-#include <variant>
 
+#include "appserver/RowPacket.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Text.h"
 
@@ -33,122 +30,6 @@ int sizeIn(std::string_view type) {
         size = size > (kLargest - digit) / 10 ? kLargest : size * 10 + digit;
     }
     return size > 0 ? size : kDefaultStringSize;
-}
-
-struct Raw {
-    int storage = SQLITE_NULL;
-    std::int64_t integer = 0;
-    double real = 0;
-    std::string bytes;
-};
-
-Raw readRaw(sqlite3_stmt* stmt, int column) {
-    Raw raw;
-    raw.storage = sqlite3_column_type(stmt, column);
-    switch (raw.storage) {
-    case SQLITE_INTEGER: raw.integer = sqlite3_column_int64(stmt, column); break;
-    case SQLITE_FLOAT: raw.real = sqlite3_column_double(stmt, column); break;
-    case SQLITE_TEXT: {
-        const unsigned char* text = sqlite3_column_text(stmt, column);
-        raw.bytes.assign(reinterpret_cast<const char*>(text),
-                         static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
-        break;
-    }
-    case SQLITE_BLOB: {
-        const void* blob = sqlite3_column_blob(stmt, column);
-        int size = sqlite3_column_bytes(stmt, column);
-        if (blob) raw.bytes.assign(static_cast<const char*>(blob), static_cast<std::size_t>(size));
-        break;
-    }
-    default: break;
-    }
-    return raw;
-}
-
-double asDouble(const Raw& raw) {
-    if (raw.storage == SQLITE_INTEGER) return static_cast<double>(raw.integer);
-    return raw.real;
-}
-
-std::string asText(const Raw& raw) {
-    if (raw.storage == SQLITE_INTEGER) return std::to_string(raw.integer);
-    if (raw.storage == SQLITE_FLOAT) {
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.15g", raw.real);
-        return buffer;
-    }
-    return raw.bytes;
-}
-
-bool isNumeric(const Raw& raw) { return raw.storage == SQLITE_INTEGER || raw.storage == SQLITE_FLOAT; }
-
-// An integral value as the field's integer type; anything that does not fit stays a
-// number of its own kind rather than wrapping around.
-rtl::Variant integerValue(const Raw& raw, FieldType type) {
-    if (raw.storage == SQLITE_FLOAT) {
-        // Only whole numbers well inside the 64-bit range convert without loss.
-        if (!(raw.real >= -9.0e18 && raw.real <= 9.0e18) || raw.real != std::trunc(raw.real))
-            return rtl::Variant(raw.real);
-    }
-    std::int64_t value = raw.storage == SQLITE_FLOAT ? static_cast<std::int64_t>(raw.real) : raw.integer;
-    if (type == FieldType::Smallint && value >= std::numeric_limits<std::int16_t>::min() &&
-        value <= std::numeric_limits<std::int16_t>::max())
-        return rtl::Variant::smallint(static_cast<std::int16_t>(value));
-    if (type != FieldType::Largeint && value >= std::numeric_limits<std::int32_t>::min() &&
-        value <= std::numeric_limits<std::int32_t>::max())
-        return rtl::Variant(static_cast<std::int32_t>(value));
-    return rtl::Variant::integer(rtl::VarType::Int64, value);
-}
-
-rtl::Variant toVariant(const Raw& raw, FieldType type) {
-    if (raw.storage == SQLITE_NULL) return rtl::Variant::null();
-    switch (type) {
-    case FieldType::Smallint:
-    case FieldType::Integer:
-    case FieldType::Word:
-    case FieldType::Largeint:
-    case FieldType::AutoInc:
-        return isNumeric(raw) ? integerValue(raw, type) : rtl::Variant(raw.bytes);
-    case FieldType::Float:
-    case FieldType::Currency:
-    case FieldType::BCD:
-    case FieldType::FMTBcd:
-        return isNumeric(raw) ? rtl::Variant(asDouble(raw)) : rtl::Variant(raw.bytes);
-    case FieldType::Date:
-    case FieldType::Time:
-    case FieldType::DateTime:
-    case FieldType::TimeStamp:
-        return isNumeric(raw) ? rtl::Variant::date(asDouble(raw)) : rtl::Variant(raw.bytes);
-    case FieldType::Boolean:
-        return isNumeric(raw) ? rtl::Variant(asDouble(raw) != 0) : rtl::Variant(raw.bytes);
-    default:
-        return rtl::Variant(asText(raw));
-    }
-}
-
-// The type that a result column of unknown declaration takes from its values.
-FieldDef fieldFromValues(const std::string& name, const std::vector<std::vector<Raw>>& rows,
-                         std::size_t column) {
-    FieldDef def;
-    def.name = name;
-    def.type = FieldType::String;
-    def.size = 0;
-    int storage = SQLITE_NULL;
-    for (const auto& row : rows) {
-        const Raw& raw = row[column];
-        if (raw.storage == SQLITE_NULL) continue;
-        if (storage == SQLITE_NULL || (storage == SQLITE_INTEGER && raw.storage == SQLITE_FLOAT))
-            storage = raw.storage;
-        if (raw.storage == SQLITE_TEXT)
-            def.size = std::max(def.size, static_cast<int>(rtl::charCount(raw.bytes)));
-    }
-    switch (storage) {
-    case SQLITE_INTEGER: def.type = FieldType::Integer; def.size = 0; break;
-    case SQLITE_FLOAT: def.type = FieldType::Float; def.size = 0; break;
-    case SQLITE_BLOB: def.type = FieldType::Blob; def.size = 0; break;
-    default: def.size = std::max(def.size, storage == SQLITE_NULL ? kDefaultStringSize : 1); break;
-    }
-    return def;
 }
 
 }  // namespace
@@ -195,7 +76,6 @@ data::DataPacket readPacket(Statement& statement, const ColumnDictionary& dictio
                             const std::vector<FieldDef>* declared, AnswerBudget* budget) {
     sqlite3_stmt* stmt = statement.handle();
     const int columns = statement.columnCount();
-    data::DataPacket packet;
 
     std::vector<std::optional<FieldDef>> known(static_cast<std::size_t>(columns));
     if (declared) {
@@ -220,32 +100,23 @@ data::DataPacket readPacket(Statement& statement, const ColumnDictionary& dictio
         }
     }
 
-    std::vector<std::vector<Raw>> rows;
+    std::vector<std::vector<SqlValue>> rows;
     while (statement.step()) {
-        std::vector<Raw> row;
+        std::vector<SqlValue> row;
         row.reserve(static_cast<std::size_t>(columns));
         std::int64_t bytes = 0;
         for (int i = 0; i < columns; ++i) {
-            row.push_back(readRaw(stmt, i));
-            bytes += static_cast<std::int64_t>(sizeof(Raw) + row.back().bytes.size());
+            row.push_back(statement.value(i));
+            bytes += valueBytes(row.back());
         }
         if (budget) budget->addRow(bytes);
         rows.push_back(std::move(row));
     }
 
-    for (int i = 0; i < columns; ++i)
-        packet.fields.push_back(known[i] ? *known[i]
-                                         : fieldFromValues(statement.columnName(i), rows,
-                                                           static_cast<std::size_t>(i)));
-
-    packet.rows.reserve(rows.size());
-    for (const auto& row : rows) {
-        std::vector<rtl::Variant> values;
-        values.reserve(row.size());
-        for (int i = 0; i < columns; ++i) values.push_back(toVariant(row[i], packet.fields[i].type));
-        packet.rows.push_back(std::move(values));
-    }
-    return packet;
+    std::vector<ResultColumn> described;
+    described.reserve(known.size());
+    for (int i = 0; i < columns; ++i) described.push_back({statement.columnName(i), known[i]});
+    return packetFromRows(described, rows);
 }
 
 }  // namespace appserver

@@ -177,7 +177,7 @@ data::DataPacket PgProviderConnection::run(PgConnection& db, std::string_view te
             std::int64_t bytes = 0;
             for (int c = 0; c < r.columnCount(); ++c) {
                 row.push_back(r.value(0, c));
-                bytes += static_cast<std::int64_t>(sizeof(SqlValue) + r.text(0, c).size());
+                bytes += valueBytes(row.back());
             }
             budget.addRow(bytes);
             rows.push_back(std::move(row));

@@ -88,6 +88,14 @@ FieldDef fieldFromValues(const std::string& name, const std::vector<std::vector<
 
 }  // namespace
 
+// A value is held twice while its packet is made: as read, and as the packet's variant.
+std::int64_t valueBytes(const SqlValue& value) {
+    std::size_t size = sizeof(SqlValue) + sizeof(rtl::Variant);
+    if (const auto* text = std::get_if<std::string>(&value)) size += text->size();
+    if (const auto* blob = std::get_if<Blob>(&value)) size += blob->bytes.size();
+    return static_cast<std::int64_t>(size);
+}
+
 rtl::Variant fieldValue(const SqlValue& v, FieldType type) {
     if (isNull(v)) return rtl::Variant::null();
     const bool numeric = isNumeric(v);

@@ -3,6 +3,7 @@
 // known (from the schema's declared type) takes it; any other takes a type from its values
 // (integers, floating numbers, bytes, else text as long as its longest value).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ struct ResultColumn {
 
 data::DataPacket packetFromRows(const std::vector<ResultColumn>& columns,
                                 const std::vector<std::vector<SqlValue>>& rows);
+
+// What a value counts for against the bytes limit of an answer.
+std::int64_t valueBytes(const SqlValue& value);
 
 // A value as a field of that type holds it.
 rtl::Variant fieldValue(const SqlValue& value, data::FieldType type);

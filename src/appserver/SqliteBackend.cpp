@@ -15,23 +15,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kNotReadOnly = "solo se admite una consulta SELECT de lectura";
 
-SqlValue columnValue(sqlite3_stmt* stmt, int column) {
-    switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(stmt, column));
-    case SQLITE_FLOAT: return sqlite3_column_double(stmt, column);
-    case SQLITE_TEXT: {
-        const unsigned char* text = sqlite3_column_text(stmt, column);
-        return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
-    }
-    case SQLITE_BLOB: {
-        const void* blob = sqlite3_column_blob(stmt, column);
-        const int size = sqlite3_column_bytes(stmt, column);
-        return Blob{blob ? std::string(static_cast<const char*>(blob), static_cast<std::size_t>(size)) : std::string()};
-    }
-    default: return {};
-    }
-}
-
 }  // namespace
 
 void bindSqlValue(Statement& statement, int index, const SqlValue& value) {
@@ -62,7 +45,7 @@ SqlRows SqliteSqlConnection::query(std::string_view sql, const std::vector<SqlVa
         while (statement.step()) {
             std::vector<SqlValue> row;
             row.reserve(static_cast<std::size_t>(columns));
-            for (int c = 0; c < columns; ++c) row.push_back(columnValue(statement.handle(), c));
+            for (int c = 0; c < columns; ++c) row.push_back(statement.value(c));
             rows.rows.push_back(std::move(row));
         }
     } catch (...) {
