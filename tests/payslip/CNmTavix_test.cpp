@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <new>
 #include <span>
@@ -134,6 +135,11 @@ TEST_F(ModuloTest, loadSignsOnListsTheCompaniesAndUnloadFreesEverything) {
     payslip::CambiarTamanoTexto("$1F4", "$320");
     EXPECT_EQ(forma.constraints().maxHeight(), 582);
     EXPECT_EQ(forma.constraints().maxWidth(), 798);
+    // The extremes of the integers saturate (a width below the smallest limit is no limit).
+    payslip::CambiarTamanoTexto("2147483647", "-2147483648");
+    EXPECT_EQ(forma.constraints().maxHeight(), 2147483647 - 18);
+    EXPECT_EQ(forma.constraints().maxWidth(), std::numeric_limits<int>::min());
+    payslip::CambiarTamanoTexto("600", "800");
 
     payslip::ZebUnLoad();
     EXPECT_FALSE(payslip::DtmNmTavix || payslip::FrmNmTavix || payslip::FrmMenu ||

@@ -7,6 +7,7 @@
 #include "rtl/DateTime.h"
 #include "rtl/Format.h"
 #include "rtl/FormatSettings.h"
+#include "rtl/Text.h"
 
 namespace data {
 namespace {
@@ -24,8 +25,16 @@ const rtl::FormatSettings& packetSettings() {
     return settings;
 }
 
+// XML has no way to hold the other control characters, not even as references, nor bytes
+// that are not UTF-8: each becomes U+FFFD, so that the file is always well-formed.
+bool xmlChar(char32_t c) {
+    if (c < 0x20) return c == '\t' || c == '\n' || c == '\r';
+    return c < 0xD800 || (c > 0xDFFF && c < 0xFFFE) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
 void appendEscaped(std::string& out, std::string_view text) {
-    for (char c : text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t c = rtl::nextChar(text, at);
         switch (c) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
@@ -36,7 +45,7 @@ void appendEscaped(std::string& out, std::string_view text) {
             case '\t': out += "&#9;"; break;
             case '\n': out += "&#10;"; break;
             case '\r': out += "&#13;"; break;
-            default: out += c;
+            default: rtl::appendUtf8(out, xmlChar(c) ? c : char32_t{0xFFFD});
         }
     }
 }

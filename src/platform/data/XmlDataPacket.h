@@ -6,7 +6,9 @@
 //   <ROWDATA><ROW COD_EMPR="1" INI_EMPR="ZEL"/>...</ROWDATA></DATAPACKET>
 // (on one line). Every data field in field order, calculated and lookup fields left out; a
 // null value leaves its attribute out. Numbers use '.', dates "yyyymmdd", date-times
-// "yyyymmddThh:nn:sszzz", flags TRUE and FALSE, blobs base64.
+// "yyyymmddThh:nn:sszzz", flags TRUE and FALSE, blobs base64. Tabs and line breaks are
+// written as character references; other control characters and bytes that are not UTF-8,
+// which XML cannot hold, become U+FFFD.
 
 #include <string>
 

@@ -172,6 +172,37 @@ TEST(ClientDataSet, savesTheRecordsAsAnXmlDataPacket) {
     EXPECT_EQ(m.qry.recNo(), 2);  // saving does not move
 }
 
+TEST(ClientDataSet, theXmlDataPacketIsWellFormedWhateverTheTexts) {
+    // Control characters and bytes that are not UTF-8 become U+FFFD; the rest stays.
+    struct Caso {
+        std::string texto;
+        std::string escrito;
+    };
+    const Caso casos[] = {
+        {std::string("a\0b", 3), "a\xEF\xBF\xBD" "b"},
+        {"\x01\x1F\x7F", "\xEF\xBF\xBD\xEF\xBF\xBD\x7F"},
+        {"\xFF\xC3", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // an encoded surrogate
+        {"\xEF\xBF\xBE", "\xEF\xBF\xBD"},                               // U+FFFE
+        {"Peña \xF0\x9F\x98\x80 <\r>", "Peña \xF0\x9F\x98\x80 &lt;&#13;&gt;"},
+    };
+    TempDir dir;
+    for (const Caso& c : casos) {
+        Module m;
+        auto& campo = m.root.add<data::TStringField>("CdsNOM");
+        campo.setFieldName("NOM");
+        campo.setDataSet(&m.qry);
+        data::DataPacket p;
+        p.fields = {{"NOM", FieldType::String, 40}};
+        p.rows = {{Variant(c.texto)}};
+        m.qry.setData(p);
+        const std::string path = dir.file("texto.xml");
+        m.qry.saveToFile(path, data::DataPacketFormat::XMLUTF8);
+        const std::string xml = readFile(path);
+        EXPECT_NE(xml.find("<ROW NOM=\"" + c.escrito + "\"/>"), std::string::npos) << xml;
+    }
+}
+
 TEST(ClientDataSet, aFailedSaveRaisesAndLeavesNoFileBehind) {
     Empresa m;
     TempDir dir;
