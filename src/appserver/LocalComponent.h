@@ -29,15 +29,17 @@ public:
 
     data::DataPacket getRecords(const data::ProviderRequest& request) override;
     // Set_Appserver needs two arguments (else rtl::EOleError); a server program that cannot
-    // be reached raises there, and the component keeps no server until the next one.
+    // be reached raises there. Until the next Set_Appserver, provider requests then raise
+    // rtl::EDatabaseError "<provider>: <reason>" and calls rtl::EOleError "<member>: <reason>".
     rtl::Variant invoke(std::string_view member, std::span<rtl::Variant> args) override;
 
 private:
-    data::AppServer& target();
+    data::AppServer& target(std::string_view call);
 
     data::ServerIdentity identity_;
     EmbeddedFactory embedded_;
     std::shared_ptr<data::AppServer> target_;
+    std::string unreachable_;  // why the server program of the last Set_Appserver was not reached
 };
 
 }  // namespace appserver

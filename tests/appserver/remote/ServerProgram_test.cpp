@@ -6,6 +6,8 @@
 #include <future>
 #include <thread>
 
+#include <signal.h>
+
 #include "TestServer.h"
 #include "os/System.h"
 
@@ -102,6 +104,120 @@ TEST_F(ServerProgram, bothServerIdentitiesReachTheServerAndPrintTheEmbeddedSlips
     EXPECT_EQ(countLines(log, ": protocolo TCP hacia " + server.address()), 1) << log;
     EXPECT_EQ(log.find(kPassword), std::string::npos) << log;
     EXPECT_EQ(server.stop(), 0);
+}
+
+TEST_F(ServerProgram, twentyHostsAtOnceHaveTheirOwnSessionsAndPrintTheSameSlips) {
+    ServerProcess server(serverSettings(), *folder_ / "server.log");
+    ASSERT_NE(server.port(), 0);
+    const fs::path database = *folder_ / "demo.db";
+    const long long signOnsBefore = count(database, "SELECT COUNT(*) FROM GN_SESIO");
+    const long long exitsBefore = count(database, "SELECT COUNT(*) FROM GN_SALID");
+
+    constexpr int kHosts = 20;
+    std::vector<std::future<HostRun>> hosts;
+    for (int i = 0; i < kHosts; ++i)
+        hosts.push_back(std::async(std::launch::async,
+                                   [&, i] { return runHost("oficina" + std::to_string(i), "TCP", server.address()); }));
+    for (int i = 0; i < kHosts; ++i) {
+        const HostRun run = hosts[i].get();
+        EXPECT_EQ(run.status, 0) << i << "\n" << run.output;
+    }
+    const std::string first = pdfWithoutDate(pdfOf("oficina0"));
+    EXPECT_FALSE(first.empty());
+    for (int i = 1; i < kHosts; ++i) EXPECT_TRUE(pdfWithoutDate(pdfOf("oficina" + std::to_string(i))) == first) << i;
+
+    // Every session was logged from its start to its end, by the program and in the database.
+    EXPECT_TRUE(server.waitForLog(" cerrada: ", kHosts, 30s)) << server.log();
+    const std::string log = server.log();
+    EXPECT_EQ(countLines(log, " abierta desde ipv4:127.0.0.1:"), kHosts) << log;
+    EXPECT_EQ(countLines(log, "inicio de sesión del usuario DEMO para KNmTavix, estado 0"), kHosts) << log;
+    EXPECT_EQ(countLines(log, "salida de KNmTavix"), kHosts) << log;
+    EXPECT_EQ(countLines(log, "sesión " + std::to_string(kHosts) + " abierta"), 1) << log;
+    EXPECT_EQ(count(database, "SELECT COUNT(*) FROM GN_SESIO") - signOnsBefore, kHosts);
+    EXPECT_EQ(count(database, "SELECT COUNT(*) FROM GN_SALID") - exitsBefore, kHosts);
+}
+
+TEST_F(ServerProgram, aServerKilledDuringTheReportGivesTheDatabaseErrorAndTheModuleStaysUsable) {
+    // Enough employees that the report still runs when the server dies at its fifth slip (the
+    // selection assembles the first one when it opens the employees).
+    TempFolder own;
+    const fs::path database = own / "grande.db";
+    ASSERT_EQ(runProgram({NM_DEMO_PROGRAM, "--employees", "80", "--months", "1", "--out", database.string()},
+                         {{"NUBERO_DEMO_PASSWORD", kPassword}}, own / "demo.log"),
+              0);
+    Environment settings = serverSettings();
+    settings["NUBERO_DB"] = database.string();
+    ServerProcess server(settings, own / "server.log");
+    ASSERT_NE(server.port(), 0);
+    std::thread killer([&] {
+        if (server.waitForLog(": DtsPIngresos, ", 5, 120s)) server.kill();
+    });
+    const HostRun run = runHost("caido", "TCP", server.address(), {{"NUBERO_DB", database.string()}});
+    killer.join();
+
+    const std::string lost = "No hay comunicación con el servidor de aplicaciones " + server.address();
+    const auto error = run.output.find("[mensaje] Reporte Boleta ZELORIA: Error de base de datos: ");
+    ASSERT_NE(error, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(lost, error), std::string::npos) << run.output;
+    // The selection was complete; the module went on with the next action after the report, and
+    // closed without a word about the server.
+    EXPECT_EQ(countLines(run.output.substr(0, error), "LblNroReg: «Número de Registros : "), 1) << run.output;
+    EXPECT_EQ(countLines(run.output.substr(error), "LblNroReg: «Número de Registros : "), 1) << run.output;
+    EXPECT_NE(run.output.find("La aplicación sigue abierta."), std::string::npos) << run.output;
+    EXPECT_EQ(run.status, 4) << run.output;  // the host's status for a run with a reported error
+    EXPECT_FALSE(fs::exists(pdfOf("caido")));
+}
+
+TEST_F(ServerProgram, aServerThatCannotBeTrustedOrDoesNotAnswerStopsTheStartUpWithTheModulesError) {
+    ServerProcess server(serverSettings(), *folder_ / "server.log");
+    ASSERT_NE(server.port(), 0);
+    TestCertificate stranger(folder_->path(), "otro");
+    const HostRun refused = runHost("desconfiado", "TCP", server.address(),
+                                    {{"NUBERO_SERVER_CA", stranger.certificate.string()}});
+    EXPECT_NE(refused.output.find("[mensaje] Reporte Boleta ZELORIA: Error: No se pudo abrir la "
+                                  "sesión: No hay comunicación con el servidor de aplicaciones " + server.address()),
+              std::string::npos)
+        << refused.output;
+    EXPECT_EQ(refused.status, 4) << refused.output;
+
+    // A server that hangs: the module gives up at the deadline instead of freezing.
+    ::kill(server.pid(), SIGSTOP);
+    const HostRun hung = runHost("colgado", "DCOM", server.address(), {{"NUBERO_SERVER_TIMEOUT", "1"}});
+    ::kill(server.pid(), SIGCONT);
+    EXPECT_NE(hung.output.find("El servidor de aplicaciones " + server.address() + " no respondió en 1 segundo"),
+              std::string::npos)
+        << hung.output;
+    EXPECT_NE(hung.output.find("La aplicación sigue abierta."), std::string::npos) << hung.output;
+    EXPECT_EQ(countLines(server.log(), " abierta desde "), 0) << server.log();
+}
+
+TEST_F(ServerProgram, missingSettingsStopTheServerWithTheirReason) {
+    struct Case {
+        const char* variable;
+        std::string value;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"NUBERO_DB", "", "nmtavix-appserver: Falta la base de datos: defina NUBERO_DB o la clave BaseDatos"},
+        {"NUBERO_TLS_KEY", "", "nmtavix-appserver: Falta la clave privada del servidor: defina NUBERO_TLS_KEY"},
+        {"NUBERO_TLS_CERT", (*folder_ / "no.pem").string(),
+         "nmtavix-appserver: No se puede leer el certificado " + (*folder_ / "no.pem").string()},
+        {"NUBERO_DB", (*folder_ / "no.db").string(),
+         "nmtavix-appserver: No existe la base de datos del servidor de aplicaciones: " + (*folder_ / "no.db").string()},
+        {"NUBERO_IDLE_TIMEOUT", "media hora",
+         "nmtavix-appserver: El tiempo de inactividad no es un número de segundos: media hora"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variable);
+        Environment settings = serverSettings();
+        settings[c.variable] = c.value;
+        settings["HOME"] = folder_->path().string();
+        const fs::path out = *folder_ / "arranque.log";
+        EXPECT_EQ(runProgram({NM_APPSERVER_PROGRAM, "--config", (*folder_ / "appserver.ini").string()}, settings, out,
+                             60s),
+                  1);
+        EXPECT_NE(readFile(out).find(c.reason), std::string::npos) << readFile(out);
+    }
 }
 
 }  // namespace

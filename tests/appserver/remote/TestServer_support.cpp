@@ -110,6 +110,7 @@ TestCertificate::TestCertificate(const fs::path& folder, const std::string& name
 ServerProcess::ServerProcess(const Environment& environment, fs::path log) : log_(std::move(log)) {
     Environment env = environment;
     env["NUBERO_LISTEN"] = "127.0.0.1:0";
+    env["LSAN_OPTIONS"] = "suppressions=" NM_LSAN_SUPPRESSIONS;
     env["HOME"] = log_.parent_path().string();
     pid_ = spawn({NM_APPSERVER_PROGRAM, "--config", (log_.parent_path() / "appserver.ini").string()}, env, log_);
     if (pid_ < 0) {

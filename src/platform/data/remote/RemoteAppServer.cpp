@@ -109,6 +109,7 @@ std::string serverTarget(std::string_view computer) {
     if (name.empty()) throw rtl::EOleError("No se ha indicado el servidor de aplicaciones");
     std::string host = name;
     std::string port;
+    bool portGiven = false;
     if (name.front() == '[') {
         const auto close = name.find(']');
         if (close == std::string::npos) throw rtl::EOleError("Nombre de servidor no válido: " + name);
@@ -116,6 +117,7 @@ std::string serverTarget(std::string_view computer) {
         if (close + 1 < name.size()) {
             if (name[close + 1] != ':') throw rtl::EOleError("Nombre de servidor no válido: " + name);
             port = name.substr(close + 2);
+            portGiven = true;
         }
     } else if (const auto colon = name.find(':'); colon != std::string::npos) {
         if (name.find(':', colon + 1) != std::string::npos) {
@@ -123,10 +125,11 @@ std::string serverTarget(std::string_view computer) {
         } else {
             host = name.substr(0, colon);
             port = name.substr(colon + 1);
+            portGiven = true;
         }
     }
     if (host.empty() || host == "[]") throw rtl::EOleError("Nombre de servidor no válido: " + name);
-    if (port.empty()) return host + ":" + std::to_string(kDefaultPort);
+    if (!portGiven) return host + ":" + std::to_string(kDefaultPort);
     int number = 0;
     auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
     if (error != std::errc() || end != port.data() + port.size() || number < 1 || number > 65535)
@@ -151,7 +154,7 @@ struct RemoteAppServer::Channel {
         switch (status.error_code()) {
         case grpc::StatusCode::DEADLINE_EXCEEDED:
             return "El servidor de aplicaciones " + target + " no respondió en " + secondsText(timeout) +
-                   " segundos";
+                   (timeout == std::chrono::seconds(1) ? " segundo" : " segundos");
         case grpc::StatusCode::NOT_FOUND:
             return "La sesión con el servidor de aplicaciones " + target + " ha terminado";
         case grpc::StatusCode::RESOURCE_EXHAUSTED:
