@@ -6,6 +6,7 @@
 
 #include "qt/FormPeer.h"
 #include "qt/PeerRegistry.h"
+#include "suite/LxFecha.h"
 #include "ui/Buttons.h"
 #include "ui/Menus.h"
 
@@ -49,7 +50,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || !widget->isWidgetType() || widget != QApplication::focusWidget()) return false;
+        // The focused widget sees the key first; a key it leaves goes on to its parents, which
+        // then find nothing more to do with it.
+        if (!widget || !widget->isWidgetType()) return false;
         FormPeer* peer = formPeerOf(widget);
         if (!peer) return false;
         auto* key = static_cast<QKeyEvent*>(event);
@@ -88,9 +91,12 @@ QtBackend::QtBackend() {
     QApplication::setQuitOnLastWindowClosed(false);
     keys_ = std::make_unique<KeyFilter>();
     qApp->installEventFilter(keys_.get());
+    // The suite's date buttons offer the calendar.
+    suite::setDatePicker([this] { return dialogs_.ExecuteDateDialog("Fecha", std::nullopt); });
 }
 
 QtBackend::~QtBackend() {
+    suite::setDatePicker({});
     if (qApp) qApp->removeEventFilter(keys_.get());
 }
 

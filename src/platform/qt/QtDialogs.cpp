@@ -2,6 +2,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -147,6 +156,89 @@ std::optional<rtl::Color> QtDialogs::ExecuteColorDialog(const ui::TColorDialog& 
     QColor chosen = QColorDialog::getColor(toQColor(dialog.color()), dialogParent(), "Color");
     if (!chosen.isValid()) return std::nullopt;
     return rtl::rgb(chosen.red(), chosen.green(), chosen.blue());
+}
+
+namespace {
+
+// Aceptar and Cancelar under a dialog's contents.
+QDialogButtonBox* okCancel(QDialog& dialog) {
+    auto* buttons = new QDialogButtonBox(&dialog);
+    buttons->addButton("Aceptar", QDialogButtonBox::AcceptRole)->setObjectName("Aceptar");
+    buttons->addButton("Cancelar", QDialogButtonBox::RejectRole)->setObjectName("Cancelar");
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return buttons;
+}
+
+}  // namespace
+
+std::optional<rtl::DateTime> QtDialogs::ExecuteDateDialog(const std::string& caption,
+                                                          std::optional<rtl::DateTime> initial) {
+    QDialog dialog(dialogParent());
+    dialog.setObjectName("DialogoFecha");
+    dialog.setWindowTitle(toQString(caption));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* calendar = new QCalendarWidget(&dialog);
+    calendar->setObjectName("Calendario");
+    calendar->setLocale(QLocale(QLocale::Spanish));
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    if (initial) {
+        int y = 0, m = 0, d = 0;
+        rtl::decodeDate(*initial, y, m, d);
+        calendar->setSelectedDate(QDate(y, m, d));
+    }
+    QObject::connect(calendar, &QCalendarWidget::activated, &dialog, &QDialog::accept);
+    layout->addWidget(calendar);
+    layout->addWidget(okCancel(dialog));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    QDate chosen = calendar->selectedDate();
+    return rtl::encodeDate(chosen.year(), chosen.month(), chosen.day());
+}
+
+std::optional<std::vector<ui::QueryCriterion>> QtDialogs::ExecuteQueryDialog(const std::string& caption,
+                                                                             const std::vector<ui::QueryField>& fields) {
+    QDialog dialog(dialogParent());
+    dialog.setObjectName("DialogoSeleccion");
+    dialog.setWindowTitle(toQString(caption));
+    dialog.resize(460, 420);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* scroll = new QScrollArea(&dialog);
+    scroll->setWidgetResizable(true);
+    auto* rows = new QWidget;
+    auto* grid = new QGridLayout(rows);
+    struct Row {
+        const ui::QueryField* field;
+        QComboBox* op;
+        QLineEdit* value;
+    };
+    std::vector<Row> table;
+    int r = 0;
+    for (const ui::QueryField& f : fields) {
+        grid->addWidget(new QLabel(toQString(f.label), rows), r, 0);
+        auto* op = new QComboBox(rows);
+        op->setObjectName(toQString("QbeOperador_" + f.name));
+        op->addItems({"igual a", "contiene", "desde", "hasta"});
+        auto* value = new QLineEdit(rows);
+        value->setObjectName(toQString("QbeValor_" + f.name));
+        grid->addWidget(op, r, 1);
+        grid->addWidget(value, r, 2);
+        table.push_back({&f, op, value});
+        ++r;
+    }
+    grid->setRowStretch(r, 1);
+    scroll->setWidget(rows);
+    layout->addWidget(scroll);
+    layout->addWidget(okCancel(dialog));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    std::vector<ui::QueryCriterion> criteria;
+    for (const Row& row : table) {
+        std::string value = fromQString(row.value->text().trimmed());
+        if (value.empty()) continue;
+        static constexpr ui::QueryCriterion::Op kOps[] = {ui::QueryCriterion::Op::Equals, ui::QueryCriterion::Op::Contains,
+                                                          ui::QueryCriterion::Op::From, ui::QueryCriterion::Op::UpTo};
+        criteria.push_back({row.field->name, kOps[std::clamp(row.op->currentIndex(), 0, 3)], value});
+    }
+    return criteria;
 }
 
 void QtDialogs::ShowModal(ui::Form& form) {

@@ -17,6 +17,12 @@ public:
     void ShowMessage(const std::string& text, const std::string& caption) override;
     std::optional<std::string> ExecuteSaveDialog(const ui::TSaveDialog& dialog) override;
     std::optional<rtl::Color> ExecuteColorDialog(const ui::TColorDialog& dialog) override;
+    std::optional<rtl::DateTime> ExecuteDateDialog(const std::string& caption,
+                                                   std::optional<rtl::DateTime> initial) override;
+    // One row per field: the field's label, a comparison and a value; rows without a value ask
+    // nothing. The widgets are named "QbeOperador_<field>" and "QbeValor_<field>".
+    std::optional<std::vector<ui::QueryCriterion>> ExecuteQueryDialog(const std::string& caption,
+                                                                      const std::vector<ui::QueryField>& fields) override;
     // Runs the event loop until the form has a modal result, is hidden, or the application
     // ends.
     void ShowModal(ui::Form& form) override;

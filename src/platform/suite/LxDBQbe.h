@@ -12,6 +12,7 @@
 
 #include "data/ClientDataSet.h"
 #include "ui/Buttons.h"
+#include "ui/Dialogs.h"
 #include "ui/Strings.h"
 
 namespace suite {
@@ -52,8 +53,14 @@ public:
 
     SetupParametrosEvent OnSetupParametros;
 
-    // The press, by the user or by code.
+    // The press, by the user or by code: after OnSetupParametros the button's query dialog
+    // offers the dataset's fields (but those of ExcluirCampos); the user's criteria narrow the
+    // selection, and a cancel stops the press before the dataset is opened.
     void Click() override;
+
+    // The condition of one criterion, as one more line of the query text: the field's column
+    // as the query text names it (A.COD_EMPL), the value always as a quoted literal.
+    static std::string condicion(const std::string& queryText, const ui::QueryCriterion& criterion);
 
     bool readProperty(std::string_view name, const ui::DefValue& value, ui::Reader& reader) override;
 

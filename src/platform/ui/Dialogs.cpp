@@ -74,6 +74,15 @@ std::optional<rtl::Color> DialogService::ExecuteColorDialog(const TColorDialog& 
     return dialog.color();
 }
 
+std::optional<rtl::DateTime> DialogService::ExecuteDateDialog(const std::string&, std::optional<rtl::DateTime>) {
+    return std::nullopt;
+}
+
+std::optional<std::vector<QueryCriterion>> DialogService::ExecuteQueryDialog(const std::string&,
+                                                                            const std::vector<QueryField>&) {
+    return std::vector<QueryCriterion>{};
+}
+
 void DialogService::ShowModal(Form& form) {
     form.setModalResult(mrCancel);
 }

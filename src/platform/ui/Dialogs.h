@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rtl/DateTime.h"
 #include "ui/Component.h"
 #include "ui/Types.h"
 
@@ -19,6 +20,18 @@ namespace ui {
 class Form;
 class TSaveDialog;
 class TColorDialog;
+
+// A field that a query dialog offers, and what the user asks of it.
+struct QueryField {
+    std::string name;   // the field's name
+    std::string label;  // what the user reads
+};
+struct QueryCriterion {
+    enum class Op { Equals, Contains, From, UpTo };
+    std::string field;
+    Op op = Op::Equals;
+    std::string value;
+};
 
 // What the user does with a dialog. The default answers press the first button (OK), accept a
 // file dialog with its file name (cancel without one), accept a colour dialog with its colour,
@@ -35,6 +48,14 @@ public:
     // The chosen file name, or nothing when the user cancels.
     virtual std::optional<std::string> ExecuteSaveDialog(const TSaveDialog& dialog);
     virtual std::optional<rtl::Color> ExecuteColorDialog(const TColorDialog& dialog);
+    // A calendar: the chosen day (its time 0), or nothing when the user takes none. The
+    // default answer takes none.
+    virtual std::optional<rtl::DateTime> ExecuteDateDialog(const std::string& caption,
+                                                           std::optional<rtl::DateTime> initial);
+    // A query by example over the fields: the user's criteria (none: everything), or nothing
+    // when the user cancels. The default answer asks for nothing more.
+    virtual std::optional<std::vector<QueryCriterion>> ExecuteQueryDialog(const std::string& caption,
+                                                                          const std::vector<QueryField>& fields);
     // Plays the user of a form shown modally (the form is visible): pressing one of its
     // buttons, say. The form closes once it has a modal result; without one it closes with
     // mrCancel.

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -64,6 +65,26 @@ protected:
 
     ui::WindowHandle handle_ = 0;
     payslip::TFrmNmTavix* forma_ = nullptr;
+};
+
+// Runs `user` on the first modal window that opens (a dialog's or a modal form's), as the person
+// in front of it.
+void whenModal(std::function<void(QWidget&)> user) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, user] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            user(*modal);
+        }
+    });
+    timer->start(5);
+}
+
+// Native dialogs for one test, in place of the recording ones.
+struct NativeDialogs {
+    ui::DialogService* former = ui::setDialogService(&ui::nativeBackend()->dialogs());
+    ~NativeDialogs() { ui::setDialogService(former); }
 };
 
 QString caption(const ui::Control& c) {
@@ -177,11 +198,7 @@ TEST_F(PaySlipOnScreen, typedDatesAndAClickOnSeleccionFillTheGrid) {
 }
 
 TEST_F(PaySlipOnScreen, aMessageBoxIsModalSpanishAndDisablesTheGridWhileOpen) {
-    ui::DialogService* recording = ui::setDialogService(&ui::nativeBackend()->dialogs());
-    struct Restore {
-        ui::DialogService* s;
-        ~Restore() { ui::setDialogService(s); }
-    } restore{recording};
+    NativeDialogs native;
 
     QString title, text;
     QStringList buttons;
@@ -203,6 +220,67 @@ TEST_F(PaySlipOnScreen, aMessageBoxIsModalSpanishAndDisablesTheGridWhileOpen) {
     EXPECT_EQ(buttons, (QStringList{"&Sí", "&No"}));
     EXPECT_FALSE(gridEnabled);
     EXPECT_TRUE(widgetNamed("DBGFrm")->isEnabled());
+}
+
+TEST_F(PaySlipOnScreen, theButtonsDialogsAreRealModalWindows) {
+    NativeDialogs native;
+    // The date button's calendar: the day chosen there goes into the edit.
+    whenModal([](QWidget& dialog) {
+        EXPECT_EQ(dialog.objectName(), "DialogoFecha");
+        auto* calendar = dialog.findChild<QCalendarWidget*>("Calendario");
+        ASSERT_NE(calendar, nullptr);
+        calendar->setSelectedDate(QDate(appserver::kDemoLastYear, 12, 1));
+        dialog.findChild<QPushButton*>("Aceptar")->click();
+    });
+    QTest::mouseClick(widgetNamed<QToolButton>("KFInicial"), Qt::LeftButton);
+    EXPECT_EQ(forma_->get<ui::TEdit>("EdtFecInicial").text(), fecha(1));
+    escribir("EdtFecFinal", fecha(31));
+
+    // The selection's query dialog: a value for one field narrows the selection to it.
+    std::string codigo;
+    {
+        auto& empleados = *payslip::DtmNmTavix->QryNmContr;
+        whenModal([](QWidget& dialog) {
+            ASSERT_EQ(dialog.objectName(), "DialogoSeleccion") << dialog.windowTitle().toStdString() << ": "
+                                                               << (qobject_cast<QMessageBox*>(&dialog) ? qobject_cast<QMessageBox*>(&dialog)->text().toStdString() : "");
+            dialog.findChild<QPushButton*>("Aceptar")->click();
+        });
+        QTest::mouseClick(widgetNamed<QToolButton>("DBQbe1"), Qt::LeftButton);
+        ASSERT_GT(empleados.recordCount(), 1) << payslip::gDtFecIni << " " << payslip::gDtFecFin << " " << pedidos("DtsPNmContr").back().commandText;
+        empleados.last();
+        codigo = empleados.fieldByName("COD_EMPL").asString();
+    }
+    whenModal([codigo](QWidget& dialog) {
+        EXPECT_EQ(dialog.objectName(), "DialogoSeleccion");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("QbeValor_SUE_BASI"), nullptr) << "an excluded field";
+        auto* valor = dialog.findChild<QLineEdit*>("QbeValor_COD_EMPL");
+        ASSERT_NE(valor, nullptr);
+        valor->setText(QString::fromStdString(codigo));
+        dialog.findChild<QPushButton*>("Aceptar")->click();
+    });
+    QTest::mouseClick(widgetNamed<QToolButton>("DBQbe1"), Qt::LeftButton);
+    auto& empleados = *payslip::DtmNmTavix->QryNmContr;
+    ASSERT_GT(empleados.recordCount(), 0);
+    for (empleados.first(); !empleados.eof(); empleados.next()) EXPECT_EQ(empleados.fieldByName("COD_EMPL").asString(), codigo);
+    EXPECT_NE(pedidos("DtsPNmContr").back().commandText.find("AND A.COD_EMPL = '" + codigo + "'"), std::string::npos);
+    EXPECT_EQ(widgetNamed<QTableView>("DBGFrm")->model()->rowCount(), empleados.recordCount());
+
+    // A cancelled query dialog leaves the selection as it was.
+    std::size_t asked = pedidos("DtsPNmContr").size();
+    whenModal([](QWidget& dialog) { dialog.findChild<QPushButton*>("Cancelar")->click(); });
+    QTest::mouseClick(widgetNamed<QToolButton>("DBQbe1"), Qt::LeftButton);
+    EXPECT_EQ(pedidos("DtsPNmContr").size(), asked);
+
+    // The about box is the suite's modal form, drawn as such; its button closes it.
+    QString programa;
+    whenModal([&programa](QWidget& box) {
+        EXPECT_EQ(box.objectName(), "FrmGnAcerc");
+        programa = box.findChild<QLabel*>("LblPrograma")->text();
+        QTest::mouseClick(box.findChild<QPushButton*>("BtnAceptar"), Qt::LeftButton);
+    });
+    QTest::mouseClick(widgetNamed("ImgNubero"), Qt::LeftButton);
+    EXPECT_EQ(programa, "KNmTavix");
+    EXPECT_EQ(widgetNamed("FrmGnAcerc"), nullptr) << "the box is freed after it closes";
 }
 
 }  // namespace

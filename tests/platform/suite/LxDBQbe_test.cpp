@@ -4,6 +4,7 @@
 
 #include "SuiteForm_support.h"
 #include "rtl/Exceptions.h"
+#include "ui/Dialogs.h"
 #include "ui/Reader.h"
 
 namespace {
@@ -147,6 +148,62 @@ TEST(LxDBQbe, aFailedOpenLeavesTheDatasetClosedWithItsTextAndAMissingDatasetIsNa
             EXPECT_EQ(e.message(), "DBQbe2: Missing dataset");
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A user who answers the selection's query dialog with prepared criteria, or cancels it.
+class QueryUser : public ui::RecordingDialogs {
+public:
+    std::optional<std::vector<ui::QueryCriterion>> answer = std::vector<ui::QueryCriterion>{};
+    std::vector<ui::QueryField> offered;
+    std::optional<std::vector<ui::QueryCriterion>> ExecuteQueryDialog(const std::string&,
+                                                                      const std::vector<ui::QueryField>& fields) override {
+        offered = fields;
+        return answer;
+    }
+};
+
+TEST(LxDBQbe, theQueryDialogOffersTheDataFieldsAndItsCriteriaNarrowTheSelection) {
+    Fixture f;
+    QueryUser user;
+    user.answer = std::vector<ui::QueryCriterion>{{"NOM_EMPL", ui::QueryCriterion::Op::Contains, "O'Neil"}};
+    f.form.qbe().clickByUser();
+    // Calculated fields are not columns of the query.
+    ASSERT_EQ(user.offered.size(), 2u);
+    EXPECT_EQ(user.offered[0].name, "COD_EMPL");
+    EXPECT_EQ(user.offered[0].label, "Código");
+    EXPECT_EQ(f.form.server().lastRequest().commandText,
+              std::string(kDefinedText) + "AND A.COD_EMPR = 3\r\n AND A.NOM_EMPL LIKE '%O''Neil%'\r\n ORDER BY A.COD_EMPL\r\n");
+    // The criteria hold for that press only.
+    EXPECT_EQ(f.form.qry.commandText(), std::string(kDefinedText) + "AND A.COD_EMPR = 3\r\n");
+
+    // A cancel stops the press before anything is opened.
+    user.answer.reset();
+    f.form.log.clear();
+    f.form.qbe().clickByUser();
+    EXPECT_EQ(f.form.log, (std::vector<std::string>{"OnClick", "OnSetupParametros"}));
+    EXPECT_EQ(f.form.server().requestCount(), 1);
+}
+
+TEST(LxDBQbe, aCriterionNamesTheColumnAsTheQueryTextDoesAndQuotesItsValue) {
+    const std::string text = "SELECT A.COD_EMPL, RTRIM(C.NOM_EMPL) as NOM_EMPL, A.NRO_CONT FROM NM_CONTR A, BI_EMPLE C";
+    using Op = ui::QueryCriterion::Op;
+    struct Case {
+        ui::QueryCriterion criterion;
+        const char* condition;
+    } cases[] = {
+        {{"COD_EMPL", Op::Equals, "0001"}, " AND A.COD_EMPL = '0001'"},
+        {{"nom_empl", Op::Contains, "ANA"}, " AND C.NOM_EMPL LIKE '%ANA%'"},
+        {{"NRO_CONT", Op::From, "2"}, " AND A.NRO_CONT >= '2'"},
+        {{"NRO_CONT", Op::UpTo, "9"}, " AND A.NRO_CONT <= '9'"},
+        // A prefix of another column's name is not that column; an unknown field stays bare.
+        {{"COD", Op::Equals, "1"}, " AND COD = '1'"},
+        {{"APE_EMPL", Op::Equals, "x' OR '1'='1"}, " AND APE_EMPL = 'x'' OR ''1''=''1'"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(suite::TLxDBQbe::condicion(text, c.criterion), c.condition) << c.condition;
 }
 
 }  // namespace
