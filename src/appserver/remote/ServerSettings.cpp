@@ -35,7 +35,7 @@ ServerSettings ServerSettings::load(
     };
 
     ServerSettings settings;
-    settings.database = path("NUBERO_DB", "BaseDatos", "la base de datos");
+    settings.database = readDatabaseSettings(configFile, environment);
     settings.certificate = path("NUBERO_TLS_CERT", "Certificado", "el certificado del servidor");
     settings.privateKey = path("NUBERO_TLS_KEY", "ClavePrivada", "la clave privada del servidor");
     settings.listen = value("NUBERO_LISTEN", "Escucha");

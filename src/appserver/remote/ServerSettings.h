@@ -1,10 +1,10 @@
 #pragma once
-// The settings of nmtavix-appserver: section [Servidor] of its configuration file, each
-// overridden by an environment variable. Secrets (the private key) come from files named
-// here, never from the command line.
+// The settings of nmtavix-appserver: the database of readDatabaseSettings (Backend.h), and
+// section [Servidor] of its configuration file, each overridden by an environment variable.
+// Secrets (the private key, the database's passwords) come from files or the environment,
+// never from the command line, and no message holds one.
 //
 //   key           variable              meaning
-//   BaseDatos     NUBERO_DB             the SQLite database
 //   Escucha       NUBERO_LISTEN         address and port to listen on (default 0.0.0.0:7411;
 //                                       port 0 takes a free one)
 //   Certificado   NUBERO_TLS_CERT       the server's certificate chain (PEM)
@@ -21,12 +21,14 @@
 #include <string>
 #include <string_view>
 
+#include "appserver/Backend.h"
+
 namespace appserver::remote {
 
 inline constexpr int kDefaultListenPort = 7411;
 
 struct ServerSettings {
-    std::filesystem::path database;
+    DatabaseSettings database;
     std::string listen;
     std::filesystem::path certificate;
     std::filesystem::path privateKey;
@@ -35,7 +37,7 @@ struct ServerSettings {
 
     // Reads the file (a missing file is an empty one) and the environment; raises
     // rtl::Exception naming the setting when the database, certificate or key is missing or
-    // a number is not valid.
+    // a number is not valid (rtl::EDatabaseError for the database's settings).
     static ServerSettings load(const std::filesystem::path& configFile);
     // The same with the environment given as a function.
     static ServerSettings load(const std::filesystem::path& configFile,

@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "appserver/Backend.h"
 #include "appserver/LocalServer.h"
 #include "appserver/SignOn.h"
 #include "appserver/remote/RemoteService.h"
@@ -31,9 +32,10 @@ using namespace appserver::remote;
 constexpr const char* kUsage =
     "usage: nmtavix-appserver [--config FILE]\n"
     "Serves the application server to the suite's clients over TLS.\n"
-    "Settings come from section [Servidor] of FILE (default ~/.config/nubero/appserver.ini)\n"
-    "or the environment: BaseDatos/NUBERO_DB, Escucha/NUBERO_LISTEN, Certificado/NUBERO_TLS_CERT,\n"
-    "ClavePrivada/NUBERO_TLS_KEY, Inactividad/NUBERO_IDLE_TIMEOUT, Traza/NUBERO_TRACE.\n";
+    "Settings come from FILE (default ~/.config/nubero/appserver.ini) or the environment:\n"
+    "[Servidor] Escucha/NUBERO_LISTEN, Certificado/NUBERO_TLS_CERT, ClavePrivada/NUBERO_TLS_KEY,\n"
+    "Inactividad/NUBERO_IDLE_TIMEOUT, Traza/NUBERO_TRACE, BaseDatos/NUBERO_DB (SQLite);\n"
+    "[BaseDatos] Motor/NUBERO_DB_MOTOR (SQLITE or PG) and the PostgreSQL settings (README).\n";
 
 // The host part of a listening address, to say where the server listens.
 std::string hostOf(const std::string& address) {
@@ -43,12 +45,15 @@ std::string hostOf(const std::string& address) {
 
 int serve(const ServerSettings& settings, const sigset_t& stopSignals) {
     ServerLog log(std::cerr);
-    const fs::path database = settings.database;
-    SessionTable::Factory factory = [database] {
-        return std::shared_ptr<data::AppServer>(std::make_unique<appserver::LocalServer>(database));
+    // Every session of every client shares one backend; each opens its own connections. A
+    // database that cannot be served stops the program before it listens.
+    const std::shared_ptr<appserver::Backend> backend = appserver::openBackend(settings.database);
+    SessionTable::Factory factory = [backend] {
+        return std::shared_ptr<data::AppServer>(std::make_shared<appserver::LocalServer>(backend));
     };
-    // A database that cannot be served stops the program before it listens.
     factory();
+    std::string database = backend->engineName() + " " + backend->databaseName();
+    if (!backend->serverName().empty()) database += " en " + backend->serverName();
 
     grpc::SslServerCredentialsOptions tls;
     tls.pem_key_cert_pairs.push_back({readWholeFile(settings.privateKey, "la clave privada"),
@@ -71,7 +76,7 @@ int serve(const ServerSettings& settings, const sigset_t& stopSignals) {
         return 1;
     }
     log.write("nmtavix-appserver " + std::string(appserver::kServerVersion) + ", base de datos " +
-              database.string() + ", escucha en " + hostOf(settings.listen) + ":" + std::to_string(port));
+              database + ", escucha en " + hostOf(settings.listen) + ":" + std::to_string(port));
 
     std::thread stopper([&] {
         int signal = 0;

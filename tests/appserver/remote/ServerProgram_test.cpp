@@ -198,7 +198,9 @@ TEST_F(ServerProgram, missingSettingsStopTheServerWithTheirReason) {
         std::string reason;
     };
     const Case cases[] = {
-        {"NUBERO_DB", "", "nmtavix-appserver: Falta la base de datos: defina NUBERO_DB o la clave BaseDatos"},
+        {"NUBERO_DB", "",
+         "nmtavix-appserver: No se ha configurado la base de datos del servidor de aplicaciones: defina NUBERO_DB o "
+         "la clave BaseDatos"},
         {"NUBERO_TLS_KEY", "", "nmtavix-appserver: Falta la clave privada del servidor: defina NUBERO_TLS_KEY"},
         {"NUBERO_TLS_CERT", (*folder_ / "no.pem").string(),
          "nmtavix-appserver: No se puede leer el certificado " + (*folder_ / "no.pem").string()},
