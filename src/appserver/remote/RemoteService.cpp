@@ -1,6 +1,7 @@
 #include "appserver/remote/RemoteService.h"
 
 #include <chrono>
+#include <mutex>
 #include <vector>
 
 #include "data/remote/WireFormat.h"
@@ -33,21 +34,53 @@ std::string signOnText(std::span<const rtl::Variant> args) {
 }
 
 // The session lives as long as this call: when the client goes, its transport goes, the
-// call is cancelled and the session ends.
+// call is cancelled and the session ends. The first event tells the client that its session
+// is held.
 class HoldReactor final : public grpc::ServerWriteReactor<wire::HoldEvent> {
 public:
     HoldReactor(SessionTable& sessions, std::string handle) : sessions_(sessions), handle_(std::move(handle)) {
-        if (!sessions_.contains(handle_)) Finish(kNoSession);
+        if (!sessions_.contains(handle_)) {
+            finished_ = true;
+            Finish(kNoSession);
+            return;
+        }
+        writing_ = true;
+        StartWrite(&event_);
+    }
+    void OnWriteDone(bool) override {
+        bool finish = false;
+        {
+            std::lock_guard lock(mutex_);
+            writing_ = false;
+            finish = cancelled_ && !finished_;
+            finished_ = finished_ || finish;
+        }
+        // Outside the lock: once finished, gRPC may delete this object at any time.
+        if (finish) Finish(grpc::Status::CANCELLED);
     }
     void OnCancel() override {
         sessions_.close(handle_, "el cliente se desconectó");
-        Finish(grpc::Status::CANCELLED);
+        bool finish = false;
+        {
+            std::lock_guard lock(mutex_);
+            cancelled_ = true;
+            // A write still under way ends first; its completion finishes the call.
+            finish = !writing_ && !finished_;
+            finished_ = finished_ || finish;
+        }
+        if (finish) Finish(grpc::Status::CANCELLED);
     }
     void OnDone() override { delete this; }
 
 private:
+
     SessionTable& sessions_;
     std::string handle_;
+    wire::HoldEvent event_;
+    std::mutex mutex_;
+    bool writing_ = false;
+    bool cancelled_ = false;
+    bool finished_ = false;
 };
 
 }  // namespace

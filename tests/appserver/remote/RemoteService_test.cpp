@@ -216,6 +216,8 @@ TEST_F(RemoteService, aSessionEndsWhenItsClientGoesAwayOrSitsIdle) {
         wire::HoldRequest hold;
         hold.set_session(opened.session());
         auto reader = stub->Hold(&holdContext, hold);
+        wire::HoldEvent held;
+        ASSERT_TRUE(reader->Read(&held));  // the server holds the session from here on
         EXPECT_EQ(server.sessions().size(), 1u);
         holdContext.TryCancel();
         EXPECT_TRUE(server.waitForSessions(0));
