@@ -14,6 +14,7 @@ packages=(
   qt6-base-dev libgl-dev
   xvfb xauth x11-utils xdotool
   libgrpc++-dev protobuf-compiler-grpc protobuf-compiler libprotobuf-dev openssl
+  cups cups-client cups-daemon cups-filters libcups2-dev
 )
 
 missing=()
