@@ -1,15 +1,27 @@
 #pragma once
-// The preview window of a report. It draws nothing here: the host or a test plays the user
-// through the dialog service and calls its commands.
+// The preview window of a report: the prepared pages, the page shown, the zoom and the
+// commands of its buttons. It is the model of the window; with a native backend the window on
+// the screen is its peer, which draws the page shown (only that page, when it is shown) and
+// turns the buttons into these commands. Headless, the host or a test plays the user through
+// the dialog service and calls the commands.
 
 #include <string>
 
 #include "report/PreparedPage.h"
 #include "ui/Forms.h"
 
+typedef struct _cairo cairo_t;
+
 namespace report {
 
 class TfrxReport;
+
+// How big the page is drawn: the whole page in the view, the page's width across the view, or
+// the page at its own size on the screen times the zoom factor (1: 100 %).
+enum class PreviewZoom { WholePage, PageWidth, Factor };
+
+// The preview's buttons.
+enum class PreviewCommand { First, Prior, Next, Last, Zoom, Print, Export };
 
 class TfrxPreviewForm : public ui::Form {
 public:
@@ -23,21 +35,75 @@ public:
     // rtl::ERangeError "Page N does not exist".
     PreparedPage page(int pageNo) const;
 
+    // The page shown, 1 to pageCount (0 for a report without pages). Moving there clamps the
+    // number into the pages there are.
+    int pageNo() const;
+    void setPageNo(int pageNo);
+    void First() { setPageNo(1); }
+    void Prior() { setPageNo(pageNo() - 1); }
+    void Next() { setPageNo(pageNo() + 1); }
+    void Last() { setPageNo(pageCount()); }
+    // "Página 3 de 10".
+    std::string pageNumberText() const;
+    // Whether the button is offered (the report's preview buttons) and can act now (First and
+    // Prior not on the first page, Next and Last not on the last one).
+    bool offers(PreviewCommand command) const;
+    bool canRun(PreviewCommand command) const;
+
+    PreviewZoom zoomMode() const { return zoomMode_; }
+    void setZoomMode(PreviewZoom mode);
+    // The factor of the Factor mode; it starts as the report's preview zoom. Setting it picks
+    // that mode. A factor out of 0.1 to 10 raises rtl::ERangeError.
+    double zoomFactor() const { return zoomFactor_; }
+    void setZoomFactor(double factor);
+    // The scale, in pixels per millimetre, of the page shown in a view of that many pixels
+    // on a screen of `dpi` pixels per inch; the page keeps a margin of kViewMargin pixels.
+    double pixelsPerMillimetre(int viewWidth, int viewHeight, double dpi = 96) const;
+    static constexpr int kViewMargin = 10;
+
+    // Draws a page onto `cr` at the scale (see report::drawPage); counts the pages drawn, so
+    // that it shows that only pages on the screen are drawn.
+    void drawPage(cairo_t* cr, int pageNo, double pixelsPerMillimetre);
+    int pagesDrawn() const { return pagesDrawn_; }
+
     // Every prepared page as a PDF document, with the settings of the root's PDF export
     // component (or the export's defaults without one).
     void exportToPdf(const std::string& fileName);
     // One page (1-based) as a PNG picture at `dpi` pixels per inch.
     void exportPageToPng(int pageNo, const std::string& fileName, double dpi = 96);
-    // No printer is reached on this platform: with a file name the pages are printed into
-    // that PDF document, without one nothing is printed. Counts the print commands.
+    // Prints the pages into that PDF document; without a file name nothing is printed.
+    // Counts the print commands.
     void print(const std::string& fileName = {});
     int printCount() const { return printCount_; }
+    // Sends the pages, as the PDF export writes them, to a print queue of the system as one
+    // job named after the caption; returns the job's number. A queue that refuses them raises
+    // os::EPrintError.
+    int printTo(const std::string& queue);
+
+    // The Print button: the print dialog with the system's queues, starting on the report's
+    // printer when it is one of them, else on the system's default; then the job. A cancelled
+    // dialog, a service without queues and a failed job each get a message box, and nothing
+    // else changes.
+    void Print();
+    // The Export button: the save dialog for a PDF file, then the export; a failed export gets
+    // a message box.
+    void Export();
+
     // Closes the preview; ShowReport then returns.
     void close() { Close(); }
 
 private:
+    void message(const std::string& text, int icon);
+    // The peer, if there is one, shows the new page or zoom.
+    void pageChanged();
+    void zoomChanged();
+
     TfrxReport& report_;
+    int pageNo_ = 1;
+    PreviewZoom zoomMode_ = PreviewZoom::Factor;
+    double zoomFactor_ = 1;
     int printCount_ = 0;
+    int pagesDrawn_ = 0;
 };
 
 }  // namespace report

@@ -11,6 +11,7 @@ namespace {
 
 const ClassRegistrar<TSaveDialog> kSaveDialog("TSaveDialog");
 const ClassRegistrar<TColorDialog> kColorDialog("TColorDialog");
+const ClassRegistrar<TPrintDialog> kPrintDialog("TPrintDialog");
 
 DialogService& defaultService() {
     static DialogService service;
@@ -83,6 +84,11 @@ std::optional<std::vector<QueryCriterion>> DialogService::ExecuteQueryDialog(con
     return std::vector<QueryCriterion>{};
 }
 
+std::optional<std::string> DialogService::ExecutePrintDialog(const TPrintDialog& dialog) {
+    if (dialog.printer().empty()) return std::nullopt;
+    return dialog.printer();
+}
+
 void DialogService::ShowModal(Form& form) {
     form.setModalResult(mrCancel);
 }
@@ -153,6 +159,10 @@ void RecordingDialogs::answerColor(rtl::Color color) {
     answers_.push_back({Answer::Type::Color, 0, {}, color, {}});
 }
 
+void RecordingDialogs::answerPrinter(std::string printer) {
+    answers_.push_back({Answer::Type::Printer, 0, std::move(printer), 0, {}});
+}
+
 void RecordingDialogs::answerCancel() {
     answers_.push_back({Answer::Type::Cancel, 0, {}, 0, {}});
 }
@@ -162,8 +172,9 @@ void RecordingDialogs::answerModal(std::function<void(Form&)> user) {
 }
 
 std::string_view RecordingDialogs::kindName(Kind kind) {
-    static constexpr std::array<std::string_view, 7> kNames{
-        "MessageBox", "MessageDlg", "ShowMessage", "SaveDialog", "ColorDialog", "ShowModal", "Help"};
+    static constexpr std::array<std::string_view, 8> kNames{
+        "MessageBox", "MessageDlg", "ShowMessage", "SaveDialog", "ColorDialog", "ShowModal", "Help",
+        "PrintDialog"};
     return kNames[static_cast<std::size_t>(kind)];
 }
 
@@ -219,6 +230,15 @@ std::optional<rtl::Color> RecordingDialogs::ExecuteColorDialog(const TColorDialo
     return chosen;
 }
 
+std::optional<std::string> RecordingDialogs::ExecutePrintDialog(const TPrintDialog& dialog) {
+    auto a = next({Answer::Type::Printer, Answer::Type::Cancel}, Kind::PrintDialog);
+    std::optional<std::string> chosen;
+    if (!a) chosen = DialogService::ExecutePrintDialog(dialog);
+    else if (a->type == Answer::Type::Printer) chosen = a->fileName;
+    calls.push_back({Kind::PrintDialog, {}, chosen.value_or(dialog.printer()), 0, mtCustom, {}, {}, chosen ? 1 : 0});
+    return chosen;
+}
+
 void RecordingDialogs::ShowModal(Form& form) {
     auto a = next({Answer::Type::Modal, Answer::Type::Button, Answer::Type::Cancel}, Kind::ShowModal);
     // Recorded first, so that dialogs the user opens from the form come after it.
@@ -261,6 +281,14 @@ bool TColorDialog::Execute() {
     runModal([&] { chosen = dialogService().ExecuteColorDialog(*this); });
     if (!chosen) return false;
     color_ = *chosen;
+    return true;
+}
+
+bool TPrintDialog::Execute() {
+    std::optional<std::string> chosen;
+    runModal([&] { chosen = dialogService().ExecutePrintDialog(*this); });
+    if (!chosen) return false;
+    printer_ = *chosen;
     return true;
 }
 

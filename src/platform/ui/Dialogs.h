@@ -20,6 +20,7 @@ namespace ui {
 class Form;
 class TSaveDialog;
 class TColorDialog;
+class TPrintDialog;
 
 // A field that a query dialog offers, and what the user asks of it.
 struct QueryField {
@@ -35,7 +36,8 @@ struct QueryCriterion {
 
 // What the user does with a dialog. The default answers press the first button (OK), accept a
 // file dialog with its file name (cancel without one), accept a colour dialog with its colour,
-// and close a modal form with mrCancel.
+// accept a print dialog with its printer (cancel without one), and close a modal form with
+// mrCancel.
 class DialogService {
 public:
     virtual ~DialogService() = default;
@@ -56,6 +58,8 @@ public:
     // when the user cancels. The default answer asks for nothing more.
     virtual std::optional<std::vector<QueryCriterion>> ExecuteQueryDialog(const std::string& caption,
                                                                           const std::vector<QueryField>& fields);
+    // The chosen printer, or nothing when the user cancels.
+    virtual std::optional<std::string> ExecutePrintDialog(const TPrintDialog& dialog);
     // Plays the user of a form shown modally (the form is visible): pressing one of its
     // buttons, say. The form closes once it has a modal result; without one it closes with
     // mrCancel.
@@ -89,11 +93,11 @@ void ShowMessage(std::string_view text);
 // the default answer when the queue is empty. It installs itself while it lives.
 class RecordingDialogs : public DialogService {
 public:
-    enum class Kind { MessageBox, MessageDlg, ShowMessage, SaveDialog, ColorDialog, ShowModal, Help };
+    enum class Kind { MessageBox, MessageDlg, ShowMessage, SaveDialog, ColorDialog, ShowModal, Help, PrintDialog };
     struct Call {
         Kind kind;
         std::string caption;
-        std::string text;       // the message; a file dialog's file name; the help file
+        std::string text;       // the message; a file dialog's file name; the help file; the printer
         int flags = 0;          // message box flags; the help command
         MsgDlgType type = mtCustom;
         MsgDlgButtons buttons;  // message dialog buttons
@@ -105,11 +109,12 @@ public:
     ~RecordingDialogs() override;
 
     // Prepared answers, used in order: a button id or modal result for a message box, a
-    // message dialog or a modal form; a file name; a colour; a cancel (of a file or colour
-    // dialog, or mrCancel); or what the user does inside a modal form.
+    // message dialog or a modal form; a file name; a colour; a printer; a cancel (of a file,
+    // colour or print dialog, or mrCancel); or what the user does inside a modal form.
     void answer(int button);
     void answerFile(std::string fileName);
     void answerColor(rtl::Color color);
+    void answerPrinter(std::string printer);
     void answerCancel();
     void answerModal(std::function<void(Form&)> user);
 
@@ -123,14 +128,15 @@ public:
     void ShowMessage(const std::string& text, const std::string& caption) override;
     std::optional<std::string> ExecuteSaveDialog(const TSaveDialog& dialog) override;
     std::optional<rtl::Color> ExecuteColorDialog(const TColorDialog& dialog) override;
+    std::optional<std::string> ExecutePrintDialog(const TPrintDialog& dialog) override;
     void ShowModal(Form& form) override;
     void ShowHelp(const std::string& helpFile, int command, std::intptr_t data) override;
 
 private:
     struct Answer {
-        enum class Type { Button, File, Color, Cancel, Modal } type;
+        enum class Type { Button, File, Color, Cancel, Modal, Printer } type;
         int button = 0;
-        std::string fileName;
+        std::string fileName;  // or the printer
         rtl::Color color = 0;
         std::function<void(Form&)> user;
     };
@@ -189,6 +195,25 @@ public:
 private:
     rtl::Color color_ = rtl::clBlack;
     ColorDialogOptions options_;
+};
+
+// The print dialog: the user picks one of the printers offered.
+class TPrintDialog : public Component {
+public:
+    NM_COMPONENT_CLASS(TPrintDialog)
+    // The printers offered, in the order shown.
+    const std::vector<std::string>& printers() const { return printers_; }
+    void setPrinters(std::vector<std::string> printers) { printers_ = std::move(printers); }
+    // The printer chosen; before Execute, the one the dialog starts on.
+    const std::string& printer() const { return printer_; }
+    void setPrinter(std::string printer) { printer_ = std::move(printer); }
+    // Asks the dialog service; on OK the chosen printer becomes Printer. Returns whether the
+    // user chose.
+    bool Execute();
+
+private:
+    std::vector<std::string> printers_;
+    std::string printer_;
 };
 
 }  // namespace ui

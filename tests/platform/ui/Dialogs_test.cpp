@@ -78,6 +78,32 @@ TEST_F(DialogsTest, saveDialogAddsTheDefaultExtensionAndCancelLeavesTheName) {
     EXPECT_EQ(color.color(), rtl::clBlue);
 }
 
+TEST_F(DialogsTest, printDialogTakesTheChosenPrinterAndCancelKeepsTheFormerOne) {
+    ui::Component owner;
+    auto& imprimir = owner.add<ui::TPrintDialog>("Imprimir");
+    imprimir.setPrinters({"Oficina", "Planilla"});
+    imprimir.setPrinter("Oficina");
+    dialogs.answerPrinter("Planilla");
+    dialogs.answerCancel();
+    ASSERT_TRUE(imprimir.Execute());
+    EXPECT_EQ(imprimir.printer(), "Planilla");
+    EXPECT_FALSE(imprimir.Execute());
+    EXPECT_EQ(imprimir.printer(), "Planilla");
+    ASSERT_TRUE(imprimir.Execute());  // the default answer accepts the printer it starts on
+    EXPECT_EQ(imprimir.printer(), "Planilla");
+    ASSERT_EQ(dialogs.calls.size(), 3u);
+    EXPECT_EQ(dialogs.calls[0].kind, Kind::PrintDialog);
+    EXPECT_EQ(dialogs.calls[0].text, "Planilla");
+    EXPECT_EQ(dialogs.calls[1].answer, 0);
+    EXPECT_EQ(ui::application().modalLevel(), 0);
+
+    // Without a printer to start on, the default answer is a cancel.
+    ui::DialogService* recording = ui::setDialogService(nullptr);
+    auto& vacio = owner.add<ui::TPrintDialog>("Vacio");
+    EXPECT_FALSE(vacio.Execute());
+    ui::setDialogService(recording);
+}
+
 TEST_F(DialogsTest, helpGoesToTheServiceOnlyWithAHelpFile) {
     EXPECT_FALSE(ui::application().HelpContext(12));
     ui::application().setHelpFile("nomina.hlp");
