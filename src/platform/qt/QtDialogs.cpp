@@ -20,6 +20,7 @@
 #include <QUrl>
 #include <array>
 
+#include "qt/PrintDialog.h"
 #include "qt/WidgetPeer.h"
 #include "ui/Forms.h"
 
@@ -239,6 +240,10 @@ std::optional<std::vector<ui::QueryCriterion>> QtDialogs::ExecuteQueryDialog(con
         criteria.push_back({row.field->name, kOps[std::clamp(row.op->currentIndex(), 0, 3)], value});
     }
     return criteria;
+}
+
+std::optional<std::string> QtDialogs::ExecutePrintDialog(const ui::TPrintDialog& dialog) {
+    return runPrintDialog(dialog);
 }
 
 void QtDialogs::ShowModal(ui::Form& form) {

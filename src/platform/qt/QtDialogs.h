@@ -23,6 +23,8 @@ public:
     // nothing. The widgets are named "QbeOperador_<field>" and "QbeValor_<field>".
     std::optional<std::vector<ui::QueryCriterion>> ExecuteQueryDialog(const std::string& caption,
                                                                       const std::vector<ui::QueryField>& fields) override;
+    // See PrintDialog.h.
+    std::optional<std::string> ExecutePrintDialog(const ui::TPrintDialog& dialog) override;
     // Runs the event loop until the form has a modal result, is hidden, or the application
     // ends.
     void ShowModal(ui::Form& form) override;

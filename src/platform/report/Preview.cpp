@@ -39,7 +39,11 @@ private:
 }  // namespace
 
 TfrxPreviewForm::TfrxPreviewForm(TfrxReport& report)
-    : report_(report), zoomFactor_(report.previewOptions.zoom > 0 ? report.previewOptions.zoom : 1) {}
+    : report_(report), zoomFactor_(report.previewOptions.zoom > 0 ? report.previewOptions.zoom : 1) {
+    // Wide enough for an A4 page at 100 %, in the middle of the screen.
+    SetBounds(0, 0, 900, 760);
+    setPosition(ui::poScreenCenter);
+}
 
 int TfrxPreviewForm::pageCount() const {
     return static_cast<int>(report_.preparedPages().size());
@@ -194,7 +198,7 @@ void TfrxPreviewForm::Print() {
 void TfrxPreviewForm::Export() {
     ui::TSaveDialog dialog;
     dialog.setTitle("Exportar a PDF");
-    dialog.setFilter("Documento PDF (*.pdf)|*.pdf");
+    dialog.setFilter("Documento PDF|*.pdf");
     dialog.setDefaultExt("pdf");
     dialog.setFileName((caption().empty() ? report_.name() : caption()) + ".pdf");
     if (!dialog.Execute()) return;
@@ -205,8 +209,12 @@ void TfrxPreviewForm::Export() {
     }
 }
 
-void TfrxPreviewForm::pageChanged() {}
+void TfrxPreviewForm::pageChanged() {
+    notifyPeer(ui::Change::Selection);
+}
 
-void TfrxPreviewForm::zoomChanged() {}
+void TfrxPreviewForm::zoomChanged() {
+    notifyPeer(ui::Change::Style);
+}
 
 }  // namespace report
