@@ -49,10 +49,14 @@ int TfrxPreviewForm::pageCount() const {
     return static_cast<int>(report_.preparedPages().size());
 }
 
-PreparedPage TfrxPreviewForm::page(int pageNo) const {
+std::size_t TfrxPreviewForm::indexOf(int pageNo) const {
     if (pageNo < 1 || pageNo > pageCount())
         throw rtl::ERangeError("Page " + std::to_string(pageNo) + " does not exist");
-    return report_.preparedPages()[static_cast<std::size_t>(pageNo - 1)];
+    return static_cast<std::size_t>(pageNo - 1);
+}
+
+PreparedPage TfrxPreviewForm::page(int pageNo) const {
+    return report_.preparedPages()[indexOf(pageNo)];
 }
 
 int TfrxPreviewForm::pageNo() const {
@@ -125,7 +129,7 @@ double TfrxPreviewForm::pixelsPerMillimetre(int viewWidth, int viewHeight, doubl
 }
 
 void TfrxPreviewForm::drawPage(cairo_t* cr, int pageNo, double pixelsPerMillimetre) {
-    report::drawPage(cr, page(pageNo), pixelsPerMillimetre);
+    report::drawPage(cr, report_.preparedPages(), indexOf(pageNo), pixelsPerMillimetre);
     ++pagesDrawn_;
 }
 

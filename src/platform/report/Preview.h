@@ -93,6 +93,8 @@ public:
     void close() { Close(); }
 
 private:
+    // The page's index in the prepared report; see page() for the error.
+    std::size_t indexOf(int pageNo) const;
     void message(const std::string& text, int icon);
     // The peer, if there is one, shows the new page or zoom.
     void pageChanged();

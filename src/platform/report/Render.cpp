@@ -341,13 +341,6 @@ std::string drawingFamily(const std::string& fontName) {
     return fontName;
 }
 
-void drawPage(cairo_t* cr, const PreparedPage& page, double unitsPerMillimetre) {
-    cairo_save(cr);
-    cairo_scale(cr, unitsPerMillimetre, unitsPerMillimetre);
-    drawPage(cr, page);
-    cairo_restore(cr);
-}
-
 int pixelsFor(double millimetres, double dpi) {
     return static_cast<int>(std::lround(millimetres / 25.4 * dpi));
 }

@@ -75,10 +75,6 @@ void writePdf(const PreparedReport& report, const std::string& fileName, const P
 // The page at `dpi` pixels per inch on a white ground; raises rtl::ERangeError for a
 // resolution out of 1 to 1200.
 void writePng(const PreparedPage& page, const std::string& fileName, double dpi);
-// Draws the page onto a cairo context whose user space is in device units, `unitsPerMillimetre`
-// of them to the millimetre, from the page's top-left corner at the current origin; the ground
-// is left as it is. The same drawing as the PDF and PNG output, for a window that shows pages.
-void drawPage(cairo_t* cr, const PreparedPage& page, double unitsPerMillimetre);
 // The picture's size in pixels for a page at `dpi`.
 int pixelsFor(double millimetres, double dpi);
 
