@@ -30,6 +30,8 @@ Options:
                             pick NAME ITEM | tab | shift-tab | key SHORTCUT | show NAME
   --pdf FILE              when a report preview opens, exports it to FILE as a PDF
   --png FILE              when a report preview opens, writes its first page to FILE
+  --print QUEUE           when a report preview opens, prints it on the print queue QUEUE
+                          (of the print server that CUPS_SERVER names, else the system's)
   --answer N              answers the next dialog with button or result N; repeatable
                           (default: the first button)
   --help                  this text
@@ -39,8 +41,8 @@ NUBERO_CLAVE; it is never taken from the command line or a profile.
 
 Exit status: 0 when all went well; 1 when the module gave no window or a file could not be
 written; 2 for a bad command line; 3 when an action could not be performed; 4 when the module
-reported an error or refused the session; 5 when --pdf or --png was given and no preview
-opened. Only a run that ends with 0 leaves the --pdf and --png files.
+reported an error or refused the session or a print queue refused the report; 5 when --pdf,
+--png or --print was given and no preview opened. Only a run that ends with 0 leaves the --pdf and --png files.
 )";
 
 std::string need(int& i, int argc, char** argv) {
@@ -144,6 +146,8 @@ std::optional<HostOptions> parseOptions(int argc, char** argv, std::ostream& out
             options.pdf = need(i, argc, argv);
         } else if (arg == "--png") {
             options.png = need(i, argc, argv);
+        } else if (arg == "--print") {
+            options.printQueue = need(i, argc, argv);
         } else if (arg == "--answer") {
             std::int32_t n = 0;
             if (!rtl::tryStrToInt(need(i, argc, argv), n)) throw UsageError("--answer takes a number");

@@ -36,6 +36,7 @@ struct HostOptions {
     std::vector<int> answers;
     std::string pdf;
     std::string png;
+    std::string printQueue;
 };
 
 // Parses the command line; prints the help and returns nothing for --help. The second sign-on

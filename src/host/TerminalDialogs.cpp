@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "os/Printing.h"
 #include "report/Preview.h"
 #include "ui/Forms.h"
 
@@ -64,6 +65,14 @@ void TerminalDialogs::ShowModal(ui::Form& form) {
             if (!png_.empty() && vista->pageCount() > 0) {
                 vista->exportPageToPng(1, png_ + sufijo, 96);
                 pending_.emplace_back(png_ + sufijo, png_);
+            }
+            if (!printQueue_.empty()) {
+                try {
+                    const int job = vista->printTo(printQueue_);
+                    out_ << "Impreso en «" << printQueue_ << "»: trabajo " << job << "\n";
+                } catch (const os::EPrintError& e) {
+                    MessageBox(e.message(), form.caption(), ui::MB_OK | ui::MB_ICONERROR);
+                }
             }
         }
     } else {

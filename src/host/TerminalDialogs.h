@@ -33,6 +33,9 @@ public:
     // library's and the application's own reports) or an error dialog.
     bool errorShown() const { return errorShown_; }
     bool previewOpened() const { return previewOpened_; }
+    // A report preview that opens is also printed on that queue; a queue that refuses it is
+    // shown as an error.
+    void setPrintQueue(std::string queue) { printQueue_ = std::move(queue); }
     // Gives the exported files their names and says so; without `keep` they are removed.
     // False when a file could not take its name.
     bool keepExports(bool keep);
@@ -42,6 +45,7 @@ private:
     void discardExports();
     bool errorShown_ = false;
     bool previewOpened_ = false;
+    std::string printQueue_;
     // Written files waiting for their names: the temporary file and the name it takes.
     std::vector<std::pair<std::string, std::string>> pending_;
     std::ostream& out_;

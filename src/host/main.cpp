@@ -45,6 +45,7 @@ int run(const host::HostOptions& options) {
     if (options.registerServer) registerServer(*options.registerServer);
 
     host::TerminalDialogs dialogs(std::cout, options.answers, options.pdf, options.png);
+    dialogs.setPrintQueue(options.printQueue);
     ui::DialogService* previous = ui::setDialogService(&dialogs);
     struct Restore {
         ui::DialogService* previous;
@@ -102,7 +103,8 @@ int run(const host::HostOptions& options) {
     // A run in which the module reported an error or refused the session, or in which the
     // asked-for preview never opened, fails and leaves no export behind.
     if (status == 0 && (dialogs.errorShown() || ui::application().Terminated())) status = 4;
-    if (status == 0 && (!options.pdf.empty() || !options.png.empty()) && !dialogs.previewOpened()) {
+    if (status == 0 && (!options.pdf.empty() || !options.png.empty() || !options.printQueue.empty()) &&
+        !dialogs.previewOpened()) {
         std::cout << "No se abrió la vista previa: no hay nada que exportar.\n";
         status = 5;
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/HostOptions.h"
+#include "support/PrivateCups.h"
 
 namespace {
 
@@ -139,6 +140,39 @@ TEST_F(HostRun, selectsTheEmployeesAndExportsOnePagePerContract) {
     pclose(pipe);
     EXPECT_NE(info.find("Author:          FastReport"), std::string::npos) << info;
     EXPECT_NE(info.find("Pages:           " + std::to_string(employees) + "\n"), std::string::npos) << info;
+}
+
+TEST_F(HostRun, printsTheReportOnAQueueOnePagePerEmployeeAndContract) {
+    if (!nmtest::PrivateCups::available()) GTEST_SKIP() << "a private CUPS daemon needs root";
+    nmtest::PrivateCups cups;
+    cups.addQueue("Boletas");
+    setenv("CUPS_SERVER", cups.server().c_str(), 1);
+    const std::string selection =
+        std::string(kSesion) +
+        "--param 5=DEMO --do \"type EdtFecInicial 01/12/2024\" --do \"leave EdtFecInicial\" "
+        "--do \"type EdtFecFinal 31/12/2024\" --do \"leave EdtFecFinal\" --do \"click DBQbe1\" "
+        "--do \"show LblNroReg\" --do \"click BitBtnPrelimin\" ";
+    int status = -1;
+    const std::string out = run(selection + "--print Boletas", "clave de prueba", &status);
+    int refusedStatus = -1;
+    const std::string refused = run(selection + "--print Ninguna", "clave de prueba", &refusedStatus);
+    unsetenv("CUPS_SERVER");
+
+    EXPECT_EQ(status, 0) << out;
+    const std::string count = "LblNroReg: «Número de Registros : ";
+    const auto at = out.find(count);
+    ASSERT_NE(at, std::string::npos) << out;
+    const int contracts = std::stoi(out.substr(at + count.size()));
+    EXPECT_GT(contracts, 1);
+    EXPECT_NE(out.find("Impreso en «Boletas»: trabajo 1\n"), std::string::npos) << out;
+    ASSERT_TRUE(cups.waitForJob("Boletas", 1));
+    EXPECT_EQ(nmtest::pdfInfo(cups.jobFile("Boletas", 1), "Pages"), std::to_string(contracts));
+    EXPECT_EQ(nmtest::pdfInfo(cups.jobFile("Boletas", 1), "Page size"), "595.276 x 841.89 pts (A4)");
+
+    EXPECT_EQ(refusedStatus, 4) << refused;
+    EXPECT_NE(refused.find("[mensaje] Reporte Boleta ZELORIA: No se pudo imprimir en «Ninguna»: la impresora no existe."),
+              std::string::npos) << refused;
+    EXPECT_EQ(cups.receivedCount(), 1);
 }
 
 TEST_F(HostRun, refusalsReachTheTerminal) {
