@@ -136,6 +136,13 @@ data::DataPacket PgProviderConnection::run(PgConnection& db, std::string_view te
     AnswerBudget budget(limits_);
     bool described = false;
 
+    // The columns' origins are read from the first result; their names are looked up only
+    // after the rows, since a statement sent while rows stream in would drop the rest.
+    struct Origin {
+        unsigned table = 0;
+        int column = 0;
+    };
+    std::vector<Origin> origins;
     auto describe = [&](const PgResult& r) {
         described = true;
         const int n = r.columnCount();
@@ -148,16 +155,21 @@ data::DataPacket PgProviderConnection::run(PgConnection& db, std::string_view te
         }
         for (int c = 0; c < n; ++c) {
             // Unquoted names come back in lower case; the schema spells them in capitals.
-            ResultColumn column{rtl::upperCase(r.columnName(c)), std::nullopt};
-            if (unsigned table = r.tableOid(c)) {
-                const ColumnInfo* info =
-                    dictionary.find(db.tableName(table), db.columnName(table, r.tableColumn(c)));
+            columns.push_back({rtl::upperCase(r.columnName(c)), std::nullopt});
+            origins.push_back({r.tableOid(c), r.tableColumn(c)});
+        }
+    };
+    auto resolve = [&] {
+        for (std::size_t c = 0; c < origins.size(); ++c) {
+            ResultColumn& column = columns[c];
+            if (origins[c].table) {
+                const ColumnInfo* info = dictionary.find(db.tableName(origins[c].table),
+                                                         db.columnName(origins[c].table, origins[c].column));
                 if (info) column.field = fieldForDeclaredType(column.name, info->declaredType, info->notNull);
             }
             if (!column.field)
                 if (const ColumnInfo* same = dictionary.findByName(column.name))
                     column.field = fieldForDeclaredType(column.name, same->declaredType, false);
-            columns.push_back(std::move(column));
         }
     };
 
@@ -184,6 +196,7 @@ data::DataPacket PgProviderConnection::run(PgConnection& db, std::string_view te
             return true;
         });
         db.exec("COMMIT");
+        resolve();
     } catch (const PgError& e) {
         rollback();
         throw classify(e, limits_);

@@ -95,7 +95,8 @@ public:
     PgResult execOnce(std::string_view sql, const std::vector<SqlValue>& values);
 
     // Streams the rows of one statement with $1..$n, one at a time, to `onRow` (given the
-    // result that holds that row only, at row 0). `onRow` returning false stops the read:
+    // result that holds that row only, at row 0). `onRow` must send nothing on this
+    // connection: libpq would drop the rows still to come. `onRow` returning false stops the read:
     // the statement is cancelled and its remaining rows dropped. The first call of `onRow`
     // with a result of no rows (a statement that answers none) still gives the columns.
     void stream(std::string_view sql, const std::vector<SqlValue>& values,

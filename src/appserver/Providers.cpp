@@ -243,7 +243,7 @@ std::vector<ProviderDef> buildCatalogue() {
     all.push_back(server("DtsPPermiso", {},
                          "SELECT COD_PROG, DER_PROG, IND_ACCE FROM GN_DERPR"
                          " WHERE UPPER(COD_USUA) = UPPER(?101) AND UPPER(COD_PROG) = UPPER(?102)"));
-    all.push_back(server("DtsPError", {}, "SELECT NULL, NULL WHERE 0",
+    all.push_back(server("DtsPError", {}, "SELECT NULL, NULL WHERE 1 = 0",
                          {number("COD_ERRO", I), text("DES_ERRO", 200)}));
     return all;
 }

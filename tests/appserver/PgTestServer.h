@@ -6,6 +6,7 @@
 // without its destructors. Every step is bounded in time.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "appserver/Backend.h"
@@ -29,6 +30,10 @@ public:
     // A role of the given name and password, on `database`.
     PgConnectOptions as(std::string user, std::string password, std::string database) const;
 
+    // The demo database of the shared SQLite one's options (demoOptions) on this server,
+    // written once through the demo generator.
+    const DatabaseSettings& demoDatabase();
+
     // A new, empty database owned by the superuser, with the suite's reading and writing roles
     // (made once, with kReaderPassword and kWriterPassword); returns its settings.
     DatabaseSettings newDatabase(const std::string& name);
@@ -39,6 +44,7 @@ private:
     std::string adminPassword_;
     bool started_ = false;
     bool rolesMade_ = false;
+    std::optional<DatabaseSettings> demo_;
 };
 
 inline constexpr const char* kReaderRole = "nubero_lectura";

@@ -12,7 +12,9 @@
 #include <random>
 #include <stdexcept>
 
+#include "appserver/DemoDatabase.h"
 #include "appserver/PgSchema.h"
+#include "appserver/TestDatabase.h"
 
 namespace appserver::testing {
 namespace {
@@ -176,6 +178,15 @@ DatabaseSettings PgTestServer::newDatabase(const std::string& name) {
     settings.reader = as(kReaderRole, kReaderPassword, name);
     settings.writer = as(kWriterRole, kWriterPassword, name);
     return settings;
+}
+
+const DatabaseSettings& PgTestServer::demoDatabase() {
+    if (!demo_) {
+        DatabaseSettings settings = newDatabase("demo");
+        writeDemoDatabase(admin("demo"), {settings.reader.user, settings.writer.user}, demoOptions());
+        demo_ = settings;
+    }
+    return *demo_;
 }
 
 }  // namespace appserver::testing

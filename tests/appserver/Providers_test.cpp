@@ -11,6 +11,7 @@
 #include "appserver/QueryGuard.h"
 #include "appserver/SignOn.h"
 #include "appserver/SqlText.h"
+#include "ClientTexts.h"
 #include "appserver/TestDatabase.h"
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
@@ -21,32 +22,18 @@ namespace {
 
 using data::FieldType;
 using rtl::Variant;
+using testing::busiestContract;
+using testing::conceptQuery;
+using testing::Contract;
 using testing::date;
 using testing::demoDatabase;
+using testing::employeeQuery;
+using testing::kConcepts;
+using testing::kEmployees;
+using testing::periodEnd;
+using testing::periodStart;
 using testing::request;
 
-// The client's query texts, as its datasets define them.
-const std::string kEmployees =
-    "SELECT DISTINCT A.COD_EMPL, C.COD_INTE, RTRIM(C.NOM_EMPL) as NOM_EMPL, RTRIM(C.APE_EMPL) as APE_EMPL, A.NRO_CONT, C.TIP_DOCU, A.IND_ACTI,\r\n"
-    "       (CASE WHEN A.IND_ACTI = 'I' THEN A.FEC_DEJA ELSE NULL END) FEC_DEJA,\r\n"
-    "       A.FEC_CONT, A.FEC_INGR, A.FEC_VENC, A.TIP_CONT, A.TIP_SALA, A.COD_GPRO, \r\n"
-    "       A.COD_CARG, A.COD_CENP, A.COD_CCOS, A.COD_TNOM, A.FOR_PAGO, A.COD_AREA, C.SEX_EMPL,\r\n"
-    "       A.COD_ARBO, A.IDE_ARBO, A.COD_NIV1, A.COD_NIV2, A.COD_NIV3, A.COD_NIV4, A.COD_NIV5, \r\n"
-    "       A.COD_NIV6, A.COD_NIV7, A.RMT_NIVE, A.SUE_BASI, C.NAC_IONA, A.CON_FIJ1, A.CON_FIJ2,\r\n"
-    "       A.CON_FIJ3, C.PAI_EXTR\r\n"
-    "FROM NM_CONTR A, NM_ACUMU B, BI_EMPLE C \r\n"
-    "WHERE B.COD_EMPR = A.COD_EMPR AND B.COD_EMPL = A.COD_EMPL AND B.NRO_CONT = A.NRO_CONT\r\n"
-    "  AND C.COD_EMPR = A.COD_EMPR AND C.COD_EMPL = A.COD_EMPL\r\n"
-    "  AND B.FEC_ACUM BETWEEN :FEC_INIC AND :FEC_FINA\r\n";
-const std::string kConcepts =
-    "SELECT A.COD_CONC, B.NOM_CONC, B.TIP_CONC, SUM(VAL_ACUM) VAL_ACUM, SUM(CAN_ACUM) CAN_ACUM, AVG(VAL_TOTA) VAL_TOTA\r\n"
-    "FROM NM_PRENO A, NM_CONCE B\r\n"
-    "WHERE B.COD_EMPR = A.COD_EMPR \r\n"
-    "  AND B.COD_CONC = A.COD_CONC \r\n"
-    "  AND A.COD_EMPR = :COD_EMPR\r\n"
-    "  AND A.COD_EMPL = :COD_EMPL\r\n"
-    "  AND A.NRO_CONT = :NRO_CONT\r\n"
-    "  AND A.FEC_ACUM BETWEEN :FEC_INIC AND :FEC_FINA\r\n";
 const std::string kVacations =
     "SELECT * FROM NM_DIASN \r\n"
     "WHERE COD_EMPR = :COD_EMPR \r\n"
@@ -56,26 +43,6 @@ const std::string kVacations =
     "  AND (FEC_DESD BETWEEN :FEC_INIC AND :FEC_FINA\r\n"
     "       OR \r\n"
     "       FEC_HAST BETWEEN :FEC_INIC AND :FEC_FINA)\r\n";
-
-// The employee query as the selection sends it: table swapped, three lines added, then a
-// blank and the order clause.
-std::string employeeQuery(std::string_view table, std::string_view payForms, std::string_view types,
-                          int company, std::string_view order) {
-    std::string text = rtl::replaceAllIgnoreCase(kEmployees, "NM_ACUMU", table);
-    text += "AND FOR_PAGO IN (" + std::string(payForms) + ")\r\n";
-    text += "AND TIP_NOMI IN (" + std::string(types) + ")\r\n";
-    text += "AND A.COD_EMPR = " + std::to_string(company) + "\r\n";
-    return text + " " + std::string(order);
-}
-
-// The concept query as the slip assembly sends it: the payroll-type line, the table swapped,
-// then the whole text upper-cased with GROUP BY and ORDER BY each appended as a line.
-std::string conceptQuery(std::string_view table, std::string_view types) {
-    std::string text = kConcepts + "AND TIP_NOMI IN (" + std::string(types) + ")\r\n";
-    text = rtl::replaceAllIgnoreCase(text, "NM_PRENO", table);
-    text = rtl::upperCase(text) + "GROUP BY A.COD_CONC, B.NOM_CONC, B.TIP_CONC" + "\r\n";
-    return rtl::upperCase(text) + "ORDER BY B.TIP_CONC, A.COD_CONC, B.NOM_CONC" + "\r\n";
-}
 
 // Expected fields: "NAME TYPE" items, TYPE one of S I F D B (Smallint, Integer, Float,
 // DateTime, Blob), Tn (string of n) or Xn (fixed string of n), '!' for required.
@@ -195,38 +162,6 @@ void expectValueTypes(const data::DataPacket& packet, const std::string& what) {
         }
     }
 }
-
-struct Contract {
-    int company;
-    double employee;
-    std::string number;
-    std::string position;
-    std::string level;
-    int node;
-    int costCentre;
-    int workCentre;
-    int country;
-};
-
-// The contract of company 1 with the most movement rows in the period.
-Contract busiestContract() {
-    Database db(demoDatabase(), OpenMode::ReadOnly);
-    Statement s(db,
-                "SELECT A.COD_EMPR, A.COD_EMPL, A.NRO_CONT, A.COD_CARG, IFNULL(G.COD_NIVE, ''), A.RMT_NIVE,"
-                " A.COD_CCOS, A.COD_CENP, (SELECT MAX(PAI_EXTR) FROM BI_EMPLE)"
-                " FROM NM_CONTR A JOIN BI_CARGO G ON G.COD_EMPR = A.COD_EMPR AND G.COD_CARG = A.COD_CARG"
-                " WHERE A.COD_EMPR = 1 ORDER BY (SELECT COUNT(*) FROM NM_ACUMU B WHERE B.COD_EMPR = A.COD_EMPR"
-                " AND B.COD_EMPL = A.COD_EMPL AND B.NRO_CONT = A.NRO_CONT) DESC, A.COD_EMPL LIMIT 1");
-    EXPECT_TRUE(s.step());
-    return {static_cast<int>(s.integer(0)), s.real(1), s.text(2), s.text(3), s.text(4),
-            static_cast<int>(s.integer(5)), static_cast<int>(s.integer(6)), static_cast<int>(s.integer(7)),
-            static_cast<int>(s.integer(8))};
-}
-
-// The demo period. Functions, not constants: dates must not be computed during static
-// initialisation, before the date library's own constants exist.
-Variant periodStart() { return date(2024, 10, 1); }
-Variant periodEnd() { return date(2024, 12, 31); }
 
 TEST(Providers, everyProviderAnswersItsFields) {
     LocalServer server(demoDatabase());

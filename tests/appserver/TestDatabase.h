@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "appserver/Database.h"
+#include "appserver/DemoDatabase.h"
 #include "data/DataPacket.h"
 #include "rtl/Variant.h"
 
@@ -30,7 +31,9 @@ private:
     std::filesystem::path path_;
 };
 
-// The shared demo database: 12 employees, 3 months, seed 7. Read it only.
+// The options of the shared demo database: 12 employees, 3 months, seed 7, kPassword.
+DemoOptions demoOptions();
+// The shared demo database. Read it only.
 const std::filesystem::path& demoDatabase();
 // A copy of it in `folder`, for tests that write.
 std::filesystem::path copyDemoDatabase(const TempFolder& folder, std::string_view name = "demo.db");

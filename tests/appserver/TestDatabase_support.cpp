@@ -34,17 +34,21 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, error);
 }
 
+DemoOptions demoOptions() {
+    DemoOptions options;
+    options.employees = 12;
+    options.months = 3;
+    options.seed = 7;
+    options.password = std::string(kPassword);
+    options.hashIterations = 50;
+    return options;
+}
+
 const fs::path& demoDatabase() {
     static TempFolder folder;
     static const fs::path file = [] {
-        DemoOptions options;
-        options.employees = 12;
-        options.months = 3;
-        options.seed = 7;
-        options.password = std::string(kPassword);
-        options.hashIterations = 50;
         fs::path path = folder / "demo.db";
-        writeDemoDatabase(path, options);
+        writeDemoDatabase(path, demoOptions());
         return path;
     }();
     return file;
