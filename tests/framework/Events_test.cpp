@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -300,6 +301,8 @@ TEST_F(Eventos, outOfMemoryIsRaisedAgainAndNothingIsShown) {
     EXPECT_THROW(ui::application().deliver(&form, [] { throw rtl::EOutOfMemory("Out of memory"); }),
                  rtl::EOutOfMemory);
     EXPECT_EQ(ui::screen().cursor(), ui::crDefault);
+    // The library's own out-of-memory error is the platform's as well.
+    EXPECT_THROW(ui::application().deliver(&form, [] { throw std::bad_alloc(); }), rtl::EOutOfMemory);
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
