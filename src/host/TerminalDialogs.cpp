@@ -27,7 +27,7 @@ TerminalDialogs::~TerminalDialogs() { discardExports(); }
 
 int TerminalDialogs::MessageBox(const std::string& text, const std::string& caption, int flags) {
     print("mensaje", caption, text);
-    if ((flags & 0xF0) == ui::MB_ICONERROR) errorShown_ = true;
+    if ((flags & ui::MB_ICONMASK) == ui::MB_ICONERROR) errorShown_ = true;
     if (answers_.empty()) return ui::firstButton(flags);
     int answer = answers_.front();
     answers_.pop_front();
