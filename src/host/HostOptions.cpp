@@ -34,6 +34,12 @@ Options:
                           (of the print server that CUPS_SERVER names, else the system's)
   --answer N              answers the next dialog with button or result N; repeatable
                           (default: the first button)
+  --window                opens a real main window that embeds the module's window; it
+                          ends when the window is closed. The actions run first, their
+                          dialogs answered on the terminal; then a person takes over
+  --screens DIR           with --window: after the actions, writes DIR/<form>.png of the
+                          module's window and DIR/mensaje-N.png of each message box shown
+                          meanwhile, and ends
   --help                  this text
 
 The second sign-on value (load parameter 6) is read from the environment variable
@@ -148,6 +154,10 @@ std::optional<HostOptions> parseOptions(int argc, char** argv, std::ostream& out
             options.png = need(i, argc, argv);
         } else if (arg == "--print") {
             options.printQueue = need(i, argc, argv);
+        } else if (arg == "--window") {
+            options.window = true;
+        } else if (arg == "--screens") {
+            options.screens = need(i, argc, argv);
         } else if (arg == "--answer") {
             std::int32_t n = 0;
             if (!rtl::tryStrToInt(need(i, argc, argv), n)) throw UsageError("--answer takes a number");
@@ -156,6 +166,7 @@ std::optional<HostOptions> parseOptions(int argc, char** argv, std::ostream& out
             throw UsageError("unknown option " + arg);
         }
     }
+    if (!options.screens.empty() && !options.window) throw UsageError("--screens needs --window");
     if (auto clave = os::environment("NUBERO_CLAVE")) options.parameters[5] = *clave;
     return options;
 }

@@ -37,6 +37,8 @@ struct HostOptions {
     std::string pdf;
     std::string png;
     std::string printQueue;
+    bool window = false;  // a real main window on the screen
+    std::string screens;  // with --window: pictures of the window and its message boxes
 };
 
 // Parses the command line; prints the help and returns nothing for --help. The second sign-on

@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "host/HostOptions.h"
 #include "host/TerminalDialogs.h"
+#include "host/WindowedHost.h"
 #include "os/Library.h"
 #include "os/Registry.h"
 #include "os/System.h"
@@ -52,6 +54,18 @@ int run(const host::HostOptions& options) {
         ~Restore() { ui::setDialogService(previous); }
     } restore{previous};
 
+    // The windowed mode opens its frame before the module's forms, so that they are drawn.
+    std::unique_ptr<host::WindowedSession> windowed;
+    if (options.window) {
+        windowed = std::make_unique<host::WindowedSession>(options.frameWidth, options.frameHeight);
+        if (!options.screens.empty()) {
+            windowed->setPictureFolder(options.screens);
+            ui::setDialogService(&windowed->picturing(dialogs));
+        } else if (options.actions.empty()) {
+            windowed->useScreenDialogs();
+        }
+    }
+
     auto library = os::Library::loadFile(std::filesystem::absolute(options.library));
     if (!library) {
         std::cerr << "nmtavix-host: cannot load " << options.library << "\n";
@@ -76,7 +90,14 @@ int run(const host::HostOptions& options) {
         status = 1;
     } else {
         std::cout << "Ventana del módulo: " << window << "\n";
-        ui::Automation::embed(window, kFrame, options.frameWidth, options.frameHeight);
+        if (windowed)
+            windowed->embed(window, [resize](int alto, int ancho) {
+                const std::u16string a = rtl::toUtf16(std::to_string(alto));
+                const std::u16string w = rtl::toUtf16(std::to_string(ancho));
+                resize(a.c_str(), w.c_str());
+            });
+        else
+            ui::Automation::embed(window, kFrame, options.frameWidth, options.frameHeight);
         if (options.resize) {
             const std::u16string alto = rtl::toUtf16(options.resize->first);
             const std::u16string ancho = rtl::toUtf16(options.resize->second);
@@ -92,6 +113,10 @@ int run(const host::HostOptions& options) {
                 break;
             }
             if (ui::application().Terminated()) break;
+        }
+        if (windowed && status == 0 && !ui::application().Terminated()) {
+            if (options.screens.empty()) windowed->run();
+            else if (!windowed->saveWindowPicture(window)) status = 1;
         }
         const ui::Form& form = automation.form();
         std::cout << "Título: " << ui::application().title() << "\n";

@@ -89,6 +89,10 @@ QtBackend::QtBackend() {
         ownApplication_ = std::make_unique<QApplication>(argc, argv);
     }
     QApplication::setQuitOnLastWindowClosed(false);
+    // The module's fonts are Windows fonts; Liberation Sans has Arial's widths, which the
+    // definitions' sizes were made for, where a desktop's default sans would be wider.
+    for (const char* windowsFont : {"Tahoma", "MS Sans Serif", "Arial", "Verdana", "Segoe UI"})
+        QFont::insertSubstitution(windowsFont, "Liberation Sans");
     keys_ = std::make_unique<KeyFilter>();
     qApp->installEventFilter(keys_.get());
     // The suite's date buttons offer the calendar.
@@ -132,6 +136,24 @@ void QtBackend::screenCursorChanged() {
 void QtBackend::menuChanged(ui::Component& menu) {
     for (FormPeer* peer : formPeers())
         if (peer->form().menu() == &menu) peer->rebuildMenu();
+}
+
+bool QtBackend::savePicture(ui::Control& control, const std::string& file) {
+    WidgetPeer* peer = peerOf(&control);
+    if (!peer || !peer->widget()) return false;
+    QCoreApplication::processEvents();
+    return peer->widget()->grab().save(toQString(file), "PNG");
+}
+
+bool QtBackend::saveMessageBoxPicture(const std::string& text, const std::string& caption, int flags,
+                                      const std::string& file) {
+    auto box = makeMessageBox(text, caption, flags);
+    // Laid out as it would be shown, without waiting for an answer.
+    box->show();
+    QCoreApplication::processEvents();
+    bool saved = box->grab().save(toQString(file), "PNG");
+    box->hide();
+    return saved;
 }
 
 }  // namespace nmqt

@@ -23,6 +23,9 @@ public:
     void processEvents() override;
     void screenCursorChanged() override;
     void menuChanged(ui::Component& menu) override;
+    bool savePicture(ui::Control& control, const std::string& file) override;
+    bool saveMessageBoxPicture(const std::string& text, const std::string& caption, int flags,
+                               const std::string& file) override;
 
 private:
     std::unique_ptr<QApplication> ownApplication_;

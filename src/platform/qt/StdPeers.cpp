@@ -42,7 +42,6 @@ public:
         : WidgetPeer(label, new QLabel(parentWidgetFor(label))), label_(label) {}
 
 protected:
-    void applyText() override { view()->setText(captionText(label_.caption())); }
     void applyOther(ui::Change what) override {
         if (what == ui::Change::Style) applyAlignment();
     }
@@ -53,7 +52,23 @@ protected:
     }
     void applyBounds() override {
         WidgetPeer::applyBounds();
+        // A label that sizes itself to its text (the platform's default) is never cut, even
+        // where the screen's font is wider than the one the definition was made with.
+        const ui::DefValue* autoSize = label_.keptProperty("AutoSize");
+        if (!autoSize || autoSize->asBool()) {
+            int wanted = view()->sizeHint().width();
+            if (wanted > label_.width() && label_.alignment() == ui::taLeftJustify)
+                view()->resize(wanted, label_.height());
+        }
         applyAlignment();
+    }
+    void applyText() override {
+        view()->setText(captionText(label_.caption()));
+        applyBounds();
+    }
+    void applyFont() override {
+        WidgetPeer::applyFont();
+        applyBounds();
     }
 
 private:

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "ui/Types.h"
 
@@ -64,6 +65,14 @@ public:
     virtual void screenCursorChanged() {}
     // A menu's items or one of their properties changed; its form's peer redraws it.
     virtual void menuChanged(Component& menu) {}
+    // Writes a PNG picture of the control as it is on the screen (a form with its children);
+    // false when it has no peer or the file cannot be written.
+    virtual bool savePicture(Control& control, const std::string& file) { return false; }
+    // Writes a PNG picture of the message box that MessageBox would show.
+    virtual bool saveMessageBoxPicture(const std::string& text, const std::string& caption, int flags,
+                                       const std::string& file) {
+        return false;
+    }
 };
 
 // The installed backend, or null while the program is headless.

@@ -108,7 +108,14 @@ TEST_F(PaySlipOnScreen, everyControlIsDrawnWhereAndAsTheModelSays) {
         SCOPED_TRACE(c.name());
         QWidget* w = widgetNamed(c.name());
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->geometry(), QRect(c.left(), c.top(), c.width(), c.height()));
+        // A label that sizes itself may be wider on the screen, never narrower.
+        if (dynamic_cast<ui::TLabel*>(&c)) {
+            EXPECT_EQ(w->pos(), QPoint(c.left(), c.top()));
+            EXPECT_EQ(w->height(), c.height());
+            EXPECT_GE(w->width(), c.width());
+        } else {
+            EXPECT_EQ(w->geometry(), QRect(c.left(), c.top(), c.width(), c.height()));
+        }
         EXPECT_EQ(!w->isHidden(), c.visible());
         EXPECT_EQ(w->isEnabled(), c.enabledInChain());
         if (auto* label = qobject_cast<QLabel*>(w); label && dynamic_cast<ui::TLabel*>(&c)) {
