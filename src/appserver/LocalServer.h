@@ -1,13 +1,14 @@
 #pragma once
-// The local server component: the application server in the module's own process, on an
-// embedded SQLite file, so that the module works with no server process at all. It answers
+// One session of the application server: in the module's own process on an embedded SQLite
+// file, so that the module works with no server process at all, or one client connection of
+// nmtavix-appserver on the office database (SQLite or PostgreSQL, Backend.h). It answers
 // the providers (Providers.h) and the late-bound members Set_Appserver, ProgramLogin,
 // AsignaEmpresa, ActualizarSalidas and ExecRemoteFunction (names compared without regard
 // to case; any other raises rtl::EOleError "Método desconocido: <name>").
 //
-// Two connections: providers run on a read-only one, guarded against anything but SELECT;
-// the sign-on reads the users and writes its log on a read-write one (read-only, without
-// log, when the file cannot be written). Providers, AsignaEmpresa and ActualizarSalidas
+// Two connections of its own: providers run on a read-only one, guarded against anything but
+// SELECT; the sign-on reads the users and writes its log on one that may write (on SQLite a
+// read-only one, without log, when the file cannot be written). Providers, AsignaEmpresa and ActualizarSalidas
 // answer only after a successful ProgramLogin on this server object: before it, after a
 // refused one and for a blocked user they raise an error.
 

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <sys/wait.h>
 
 #include "ClientTexts.h"
 #include "PgTestServer.h"
@@ -212,6 +215,10 @@ TEST(PgProviders, signOnsAndExitsOfEveryServerLandInTheDatabase) {
     EXPECT_EQ(countRows(admin, "SELECT COUNT(*) FROM GN_SALID WHERE NUM_SESI = " +
                                    std::to_string(first.session()->number) + " AND COD_PROG = 'KNmTavix'"),
               1);
+    // A hash of a lower count than the setting is made again by the writing role.
+    PgConnection(admin).exec("UPDATE GN_PARSV SET VAL_PARA = '60' WHERE NOM_PARA = 'ITERACIONES_CLAVE'");
+    testing::signOn(first);
+    EXPECT_EQ(countRows(admin, "SELECT ITE_CLAV FROM GN_CLAVE WHERE COD_USUA = 'DEMO'"), 60);
     // The company change and the data of the new company work on either server.
     std::vector<Variant> companyTwo = {Variant(rtl::VarArray({Variant(2)}))};
     second.invoke("AsignaEmpresa", companyTwo);
@@ -234,6 +241,54 @@ TEST(PgProviders, theDemoGeneratorReplacesOnlyWhenTold) {
     DemoSummary second = writeDemoDatabase(server.admin("generada"), roles, options, Overwrite::Yes);
     EXPECT_EQ(countRows(settings.reader, "SELECT COUNT(*) FROM BI_EMPLE"), second.employees);
     EXPECT_NE(first.employees, second.employees);
+    LocalServer session(openBackend(settings));
+    testing::signOn(session);
+}
+
+}  // namespace
+}  // namespace appserver
+
+namespace appserver {
+namespace {
+
+// The demo program writes the PostgreSQL database of the server's settings, with every
+// secret from the environment; none of them reaches its output, not even in a failure.
+TEST(PgProviders, theDemoProgramWritesTheDatabaseOfTheSettings) {
+    PgTestServer& server = PgTestServer::shared();
+    const DatabaseSettings settings = server.newDatabase("programa");
+    const PgConnectOptions admin = server.admin("programa");
+    testing::TempFolder folder;
+    const std::pair<const char*, std::string> environment[] = {
+        {"XDG_CONFIG_HOME", folder.path().string()},
+        {"NUBERO_DB_MOTOR", "PG"},
+        {"NUBERO_PG_SERVIDOR", admin.host},
+        {"NUBERO_PG_PUERTO", admin.port},
+        {"NUBERO_PG_BASE", "programa"},
+        {"NUBERO_PG_USUARIO_PROPIETARIO", admin.user},
+        {"NUBERO_PG_CLAVE_LECTURA", testing::kReaderPassword},
+        {"NUBERO_PG_CLAVE_ESCRITURA", testing::kWriterPassword},
+        {"NUBERO_DEMO_PASSWORD", std::string(testing::kPassword)},
+    };
+    for (const auto& [name, value] : environment) setenv(name, value.c_str(), 1);
+    const std::string secrets[] = {admin.password, testing::kReaderPassword, testing::kWriterPassword,
+                                   std::string(testing::kPassword), "Clave.Equivocada"};
+    auto run = [&](const std::string& ownerPassword) {
+        setenv("NUBERO_PG_CLAVE_PROPIETARIO", ownerPassword.c_str(), 1);
+        const std::filesystem::path output = folder / "salida.txt";
+        const std::string command = std::string("timeout 60 ") + NM_DEMO_PROGRAM +
+                                    " --postgres --employees 2 --months 1 > " + output.string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream in(output);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const std::string& secret : secrets) EXPECT_EQ(text.find(secret), std::string::npos) << text;
+        return std::make_pair(WEXITSTATUS(status), text);
+    };
+    auto [refused, why] = run("Clave.Equivocada");
+    EXPECT_EQ(refused, 1) << why;
+    EXPECT_NE(why.find("password authentication failed"), std::string::npos) << why;
+    auto [status, text] = run(admin.password);
+    ASSERT_EQ(status, 0) << text;
+    EXPECT_EQ(countRows(admin, "SELECT COUNT(*) FROM GN_CLAVE"), 5);
     LocalServer session(openBackend(settings));
     testing::signOn(session);
 }
