@@ -8,7 +8,9 @@
 
 #include <signal.h>
 
+#include "PgTestServer.h"
 #include "TestServer.h"
+#include "appserver/DemoDatabase.h"
 #include "os/System.h"
 
 namespace appserver::testing {
@@ -189,6 +191,67 @@ TEST_F(ServerProgram, aServerThatCannotBeTrustedOrDoesNotAnswerStopsTheStartUpWi
         << hung.output;
     EXPECT_NE(hung.output.find("La aplicación sigue abierta."), std::string::npos) << hung.output;
     EXPECT_EQ(countLines(server.log(), " abierta desde "), 0) << server.log();
+}
+
+// Two servers in front of one PostgreSQL database serve one office: every host gets the
+// embedded server's slips from either server, and the sessions and closing notices of both
+// land in the database.
+TEST_F(ServerProgram, twoServersOnOnePostgreSqlDatabasePrintTheEmbeddedSlips) {
+    const HostRun embedded = runHost("embebido", "LOCAL", "localhost");
+    ASSERT_EQ(embedded.status, 0) << embedded.output;
+
+    PgTestServer& pg = PgTestServer::shared();
+    const DatabaseSettings database = pg.newDatabase("oficina");
+    DemoOptions options;  // the options of the SQLite file above
+    options.employees = 12;
+    options.months = 1;
+    options.password = kPassword;
+    writeDemoDatabase(pg.admin("oficina"), {database.reader.user, database.writer.user}, options);
+
+    Environment settings = serverSettings();
+    settings["NUBERO_DB"] = "";
+    settings["NUBERO_DB_MOTOR"] = "PG";
+    settings["NUBERO_PG_SERVIDOR"] = database.reader.host;
+    settings["NUBERO_PG_PUERTO"] = database.reader.port;
+    settings["NUBERO_PG_BASE"] = database.reader.database;
+    settings["NUBERO_PG_USUARIO_LECTURA"] = database.reader.user;
+    settings["NUBERO_PG_CLAVE_LECTURA"] = database.reader.password;
+    settings["NUBERO_PG_USUARIO_ESCRITURA"] = database.writer.user;
+    settings["NUBERO_PG_CLAVE_ESCRITURA"] = database.writer.password;
+    TempFolder logs;
+    ServerProcess first(settings, logs / "primero.log");
+    ServerProcess second(settings, logs / "segundo.log");
+    ASSERT_NE(first.port(), 0);
+    ASSERT_NE(second.port(), 0);
+
+    // Two clerks on each server at once, by either of the module's ways to it.
+    const std::pair<std::string, std::string> clerks[] = {
+        {"TCP", first.address()}, {"DCOM", first.address()}, {"TCP", second.address()}, {"DCOM", second.address()}};
+    std::vector<std::future<HostRun>> hosts;
+    for (int i = 0; i < 4; ++i)
+        hosts.push_back(std::async(std::launch::async, [&, i] {
+            return runHost("pg" + std::to_string(i), clerks[i].first, clerks[i].second);
+        }));
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const HostRun run = hosts[i].get();
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("InfoBde: «    Motor :PG  Base : oficina  Servidor : " + database.reader.host +
+                                  "     Protocolo: " + clerks[i].first + "»"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_TRUE(pdfWithoutDate(pdfOf("pg" + std::to_string(i))) == pdfWithoutDate(pdfOf("embebido")));
+    }
+    EXPECT_TRUE(first.waitForLog(" cerrada: ", 2, 30s)) << first.log();
+    EXPECT_TRUE(second.waitForLog(" cerrada: ", 2, 30s)) << second.log();
+    for (const ServerProcess* server : {&first, &second}) {
+        EXPECT_EQ(countLines(server->log(), "inicio de sesión del usuario DEMO para KNmTavix, estado 0"), 2);
+        EXPECT_EQ(server->log().find(database.writer.password), std::string::npos);
+        EXPECT_EQ(server->log().find(database.reader.password), std::string::npos);
+    }
+    PgConnection owner(pg.admin("oficina"));
+    EXPECT_EQ(owner.execOnce("SELECT COUNT(*) FROM GN_SESIO WHERE COD_USUA = 'DEMO'", {}).text(0, 0), "4");
+    EXPECT_EQ(owner.execOnce("SELECT COUNT(*) FROM GN_SALID WHERE COD_PROG = 'KNmTavix'", {}).text(0, 0), "4");
 }
 
 TEST_F(ServerProgram, missingSettingsStopTheServerWithTheirReason) {
