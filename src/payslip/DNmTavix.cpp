@@ -1,7 +1,7 @@
 #include "payslip/DNmTavix.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 
 #include "framework/AbrirConsulta.h"
 #include "framework/SessionValues.h"
@@ -43,7 +43,12 @@ const ui::ClassRegistrar<TDtmNmTavix> kRegistrar("TDtmNmTavix");
 constexpr std::string_view kFormatoImporte = "#,##.00";
 constexpr std::string_view kFormatoPorcentaje = "##.00%";
 
-using Variables = std::map<std::string, std::string*, std::less<>>;
+// The engine asks for a variable each time a memo prints: a hashed table answers in one step.
+struct NombreHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view nombre) const { return std::hash<std::string_view>{}(nombre); }
+};
+using Variables = std::unordered_map<std::string, std::string*, NombreHash, std::equal_to<>>;
 
 template <std::size_t N>
 void agregarFamilia(Variables& variables, std::string_view prefijo, std::array<std::string, N>& filas) {

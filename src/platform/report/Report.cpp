@@ -59,6 +59,91 @@ rtl::Variant variableValue(const ui::DefValue& v) {
 
 }  // namespace
 
+// A memo's text taken apart once: literals, variables with their declarations, and fields of
+// report datasets, worked out again each time the memo prints.
+class TfrxReport::MemoExpression {
+public:
+    MemoExpression(TfrxReport& report, const TfrxMemoView& memo) : memo_(memo) {
+        if (memo.bound()) return;
+        const std::string& text = memo.text;
+        std::size_t pos = 0;
+        while (pos < text.size()) {
+            std::size_t open = text.find('[', pos);
+            if (open == std::string::npos) {
+                parts_.push_back(Part{Part::Literal, text.substr(pos)});
+                break;
+            }
+            if (open > pos) parts_.push_back(Part{Part::Literal, text.substr(pos, open - pos)});
+            std::size_t close = text.find(']', open + 1);
+            if (close == std::string::npos)
+                throw EReportError(memo.name() + ": missing ] in \"" + text + "\"");
+            parts_.push_back(parse(report, trim(std::string_view(text).substr(open + 1, close - open - 1))));
+            pos = close + 1;
+        }
+    }
+
+    std::string text(TfrxReport& report) const {
+        if (memo_.bound()) {
+            data::TField& field = memo_.dataSet()->field(memo_.dataField);
+            return report.formatted(memo_, field.asVariant(), field.displayText());
+        }
+        if (parts_.size() == 1) return value(report, parts_.front());
+        std::string out;
+        for (const Part& part : parts_) out += value(report, part);
+        return out;
+    }
+
+private:
+    struct Part {
+        enum Kind { Literal, Variable, Field } kind;
+        std::string text;  // the literal, the variable's name or the field's alias
+        const ReportVariable* declared = nullptr;
+        TfrxDBDataset* adapter = nullptr;
+    };
+
+    Part parse(TfrxReport& report, std::string_view expression) const {
+        const TfrxMemoView& memo = memo_;
+        if (expression.empty()) throw EReportError(memo.name() + ": empty expression in \"" + memo.text + "\"");
+        auto quote = expression.find('"');
+        if (quote == std::string_view::npos) {
+            std::string name(expression);
+            const ReportVariable* declared = report.findVariable(name);
+            return Part{Part::Variable, std::move(name), declared};
+        }
+        // Dataset."FIELD"
+        bool wellFormed = quote > 1 && expression[quote - 1] == '.' && expression.size() > quote + 2 &&
+                          expression.back() == '"' &&
+                          expression.find('"', quote + 1) == expression.size() - 1;
+        if (!wellFormed)
+            throw EReportError(memo.name() + ": invalid expression [" + std::string(expression) + "]");
+        std::string userName(trim(expression.substr(0, quote - 1)));
+        TfrxDBDataset* adapter = report.findDataSet(userName);
+        if (!adapter) throw EReportError(memo.name() + ": unknown dataset \"" + userName + "\"");
+        return Part{Part::Field, std::string(expression.substr(quote + 1, expression.size() - quote - 2)), nullptr,
+                    adapter};
+    }
+
+    std::string value(TfrxReport& report, const Part& part) const {
+        switch (part.kind) {
+        case Part::Literal: return part.text;
+        case Part::Field: {
+            data::TField& field = part.adapter->field(part.text);
+            return report.formatted(memo_, field.asVariant(), field.asString());
+        }
+        case Part::Variable: break;
+        }
+        rtl::Variant value = part.declared ? part.declared->value : rtl::Variant();
+        if (report.OnGetValue) report.OnGetValue(part.text, value);
+        if (!part.declared && value.isEmpty())
+            throw EReportError(memo_.name() + ": unknown variable \"" + part.text + "\"");
+        if (value.isEmptyOrNull()) return {};
+        return report.formatted(memo_, value, value.toText());
+    }
+
+    const TfrxMemoView& memo_;
+    std::vector<Part> parts_;
+};
+
 // Lays out one template page: the page header on every new page, the master band once per
 // record of its dataset with its child bands after it, each band directly below the last.
 class TfrxReport::Engine {
@@ -123,31 +208,41 @@ private:
     }
 
     void place(const TfrxBand& band) {
-        for (const auto& [memo, number] : memosOf(band))
-            report_.prepared_.addText(number, y_ + memo->top, report_.memoText(*memo));
+        for (const PlacedMemo& memo : memosOf(band))
+            report_.prepared_.addText(memo.number, y_ + memo.memo->top, memo.expression.text(report_));
         y_ += band.height;
         fresh_ = false;
     }
 
     // The band's visible memos, each with its number in the prepared report, found once per
     // band: the report keeps a memo's name, place and font once, not with every text.
-    const std::vector<std::pair<const TfrxMemoView*, std::uint32_t>>& memosOf(const TfrxBand& band) {
-        auto [it, added] = memos_.try_emplace(&band);
-        if (added) {
-            for (const TfrxMemoView* memo : band.memos()) {
-                if (!memo->visible) continue;
-                std::uint32_t number = report_.prepared_.addMemo(PreparedMemo{
-                    memo->name(), page_.leftMargin + memo->left, memo->width, memo->height, memo->font, memo->alignment});
-                it->second.emplace_back(memo, number);
-            }
+    struct PlacedMemo {
+        const TfrxMemoView* memo;
+        std::uint32_t number;
+        MemoExpression expression;
+    };
+
+    // The band's visible memos, each with its number in the prepared report and its text taken
+    // apart, found once per band: the report keeps a memo's name, place and font once, not with
+    // every text.
+    const std::vector<PlacedMemo>& memosOf(const TfrxBand& band) {
+        auto found = memos_.find(&band);
+        if (found != memos_.end()) return found->second;
+        std::vector<PlacedMemo> placed;
+        for (const TfrxMemoView* memo : band.memos()) {
+            if (!memo->visible) continue;
+            MemoExpression expression(report_, *memo);
+            std::uint32_t number = report_.prepared_.addMemo(PreparedMemo{
+                memo->name(), page_.leftMargin + memo->left, memo->width, memo->height, memo->font, memo->alignment});
+            placed.push_back(PlacedMemo{memo, number, std::move(expression)});
         }
-        return it->second;
+        return memos_.emplace(&band, std::move(placed)).first->second;
     }
 
     TfrxReport& report_;
     const TfrxReportPage& page_;
     std::vector<TfrxPageHeader*> headers_;
-    std::unordered_map<const TfrxBand*, std::vector<std::pair<const TfrxMemoView*, std::uint32_t>>> memos_;
+    std::unordered_map<const TfrxBand*, std::vector<PlacedMemo>> memos_;
     double y_ = 0;
     bool fresh_ = true;  // nothing but the page header on the page yet
 };
@@ -229,54 +324,7 @@ void TfrxReport::ShowReport(bool clearLast) {
 }
 
 std::string TfrxReport::memoText(const TfrxMemoView& memo) {
-    if (memo.bound()) {
-        data::TField& field = memo.dataSet()->field(memo.dataField);
-        return formatted(memo, field.asVariant(), field.displayText());
-    }
-    std::string out;
-    const std::string& text = memo.text;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t open = text.find('[', pos);
-        if (open == std::string::npos) {
-            out += text.substr(pos);
-            break;
-        }
-        out += text.substr(pos, open - pos);
-        std::size_t close = text.find(']', open + 1);
-        if (close == std::string::npos)
-            throw EReportError(memo.name() + ": missing ] in \"" + text + "\"");
-        out += evaluate(memo, trim(std::string_view(text).substr(open + 1, close - open - 1)));
-        pos = close + 1;
-    }
-    return out;
-}
-
-std::string TfrxReport::evaluate(const TfrxMemoView& memo, std::string_view expression) {
-    if (expression.empty()) throw EReportError(memo.name() + ": empty expression in \"" + memo.text + "\"");
-    auto quote = expression.find('"');
-    if (quote != std::string_view::npos) {
-        // Dataset."FIELD"
-        bool wellFormed = quote > 1 && expression[quote - 1] == '.' && expression.size() > quote + 2 &&
-                          expression.back() == '"' &&
-                          expression.find('"', quote + 1) == expression.size() - 1;
-        if (!wellFormed)
-            throw EReportError(memo.name() + ": invalid expression [" + std::string(expression) + "]");
-        std::string userName(trim(expression.substr(0, quote - 1)));
-        std::string alias(expression.substr(quote + 1, expression.size() - quote - 2));
-        TfrxDBDataset* adapter = findDataSet(userName);
-        if (!adapter) throw EReportError(memo.name() + ": unknown dataset \"" + userName + "\"");
-        data::TField& field = adapter->field(alias);
-        return formatted(memo, field.asVariant(), field.asString());
-    }
-    std::string name(expression);
-    const ReportVariable* declared = findVariable(name);
-    rtl::Variant value = declared ? declared->value : rtl::Variant();
-    if (OnGetValue) OnGetValue(name, value);
-    if (!declared && value.isEmpty())
-        throw EReportError(memo.name() + ": unknown variable \"" + name + "\"");
-    if (value.isEmptyOrNull()) return {};
-    return formatted(memo, value, value.toText());
+    return MemoExpression(*this, memo).text(*this);
 }
 
 std::string TfrxReport::formatted(const TfrxMemoView& memo, const rtl::Variant& value, const std::string& text) {

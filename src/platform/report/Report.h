@@ -148,7 +148,7 @@ public:
 
 private:
     class Engine;
-    std::string evaluate(const TfrxMemoView& memo, std::string_view expression);
+    class MemoExpression;
     std::string formatted(const TfrxMemoView& memo, const rtl::Variant& value, const std::string& text);
 
     std::vector<ui::Ref<TfrxDBDataset>> dataSets_;
