@@ -7,12 +7,15 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Modulo_support.h"
 #include "platform/report/PdfWords_support.h"
+#include "appserver/Database.h"
 #include "appserver/DemoDatabase.h"
 #include "payslip/DNmTavix.h"
 #include "payslip/UNmTavix.h"
@@ -298,6 +301,65 @@ TEST_F(ReporteTest, thePreviewExportsEveryPageAsAPdfOfFastReport) {
     reporttest::writeOneCallPerText(reporte().preparedPages(), plano);
     std::vector<std::string> palabras = reporttest::expectSameWords(pdf, plano, 0.1);
     EXPECT_GT(palabras.size(), static_cast<std::size_t>(40 * vista.paginas));
+}
+
+}  // namespace
+
+namespace {
+
+// The requests of a report, page by page in the order the module makes them: the lookups of
+// the row's computation, the slip's queries, then the nationality text of each copy.
+TEST_F(ReporteTest, everyRowAndEverySlipAsksTheServerExactlyWhatItMust) {
+    // The first employee becomes a foreigner, so that the nationality is asked for too.
+    empleados().first();
+    {
+        appserver::Database db(baseDatos(), appserver::OpenMode::ReadWrite);
+        db.exec("UPDATE BI_EMPLE SET NAC_IONA = 'E', PAI_EXTR = 170 WHERE COD_EMPL = " +
+                std::to_string(static_cast<long long>(empleados().fieldByName("COD_EMPL").asFloat())));
+    }
+    usuario().click("DBQbe1");
+    ASSERT_TRUE(mensajes().empty()) << mensajes().front();
+    // What the first slip's queries were opened with: the selection assembled it already.
+    using Clave = std::tuple<double, std::string>;
+    empleados().first();
+    std::optional<Clave> abiertos = Clave{empleados().fieldByName("COD_EMPL").asFloat(),
+                                          empleados().fieldByName("NRO_CONT").asString()};
+    requests.clear();
+    const Vista vista = mostrar("BitBtnPrelimin");
+    std::vector<std::string> hechos;
+    for (const auto& r : requests) hechos.push_back(r.provider);
+
+    std::vector<std::string> esperados;
+    int filas = 0, extranjeros = 0;
+    const bool prenomina = payslip::gStTabla == "NM_PRENO";
+    for (empleados().first(); !empleados().eof(); empleados().next(), ++filas) {
+        auto nulo = [](const char* campo) { return empleados().fieldByName(campo).isNull(); };
+        auto texto = [](const char* campo) { return empleados().fieldByName(campo).asString(); };
+        // The row's computation: six lookups always, six more as the row's data asks.
+        if (!nulo("COD_CARG")) esperados.insert(esperados.end(), {"DtsPBiCargo", "DtsPAcNivel"});
+        esperados.push_back(prenomina ? "DtsPNmPreno" : "DtsPNmAcumu");
+        if (!texto("DtfNomCenp").empty()) esperados.push_back("DtsPNmCentp");
+        if (!texto("DtfCcost").empty()) esperados.push_back("DtsGnCcost");
+        if (!nulo("RMT_NIVE")) esperados.push_back("DtsPGnAnive");
+        if (!nulo("COD_CARG") && !nulo("RMT_NIVE")) esperados.push_back("DtsPAcPlant");
+        esperados.insert(esperados.end(), {"DtsPNmPesun", "DtsPNmHcuen", "DtsPNmHcuen2", "DtsPNmHcuen", "DtsPNmHsuel"});
+        // The slip: the concept lines always, the other two when their values changed.
+        esperados.push_back("DtsPIngresos");
+        Clave clave{empleados().fieldByName("COD_EMPL").asFloat(), texto("NRO_CONT")};
+        if (clave != abiertos) esperados.insert(esperados.end(), {"DtsPAportes", "DtsPVacaciones"});
+        abiertos = clave;
+        // A foreign employee's nationality, once for each copy of the slip.
+        if (texto("NAC_IONA") == "E" && !nulo("PAI_EXTR")) {
+            esperados.insert(esperados.end(), {"DtsPGnPapai", "DtsPGnPapai"});
+            ++extranjeros;
+        }
+    }
+    ASSERT_EQ(filas, vista.paginas);
+    EXPECT_EQ(hechos, esperados);
+    // The demo data asks for every kind of request.
+    EXPECT_GT(extranjeros, 0);
+    for (const char* provider : {"DtsPBiCargo", "DtsPNmCentp", "DtsGnCcost", "DtsPGnAnive", "DtsPAcPlant", "DtsPAportes"})
+        EXPECT_NE(std::find(hechos.begin(), hechos.end(), provider), hechos.end()) << provider;
 }
 
 }  // namespace
