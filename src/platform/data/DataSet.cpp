@@ -83,7 +83,7 @@ std::unique_ptr<TField> makeField(const FieldDef& def, int longestText) {
 struct TDataSet::Binding {
     std::vector<std::unique_ptr<TField>> made;
     std::vector<TField*> dataFields;  // slot k holds the value of dataFields[k]
-    std::vector<std::vector<rtl::Variant>> records;
+    RecordStore records;
 };
 
 TDataSet::~TDataSet() {
@@ -128,6 +128,7 @@ void TDataSet::openWith(const std::function<DataPacket()>& fetch) {
         for (std::size_t k = 0; k < binding.dataFields.size(); ++k)
             binding.dataFields[k]->slot_ = static_cast<int>(k);
         records_ = std::move(binding.records);
+        rowOf_ = -1;
         active_ = true;
         state_ = DataSetState::Browse;
         cursor_ = ++gCursors;
@@ -145,7 +146,7 @@ void TDataSet::openWith(const std::function<DataPacket()>& fetch) {
     if (!records_.empty() && afterScroll) afterScroll(*this);
 }
 
-TDataSet::Binding TDataSet::bind(const DataPacket& packet, bool makeFields) {
+TDataSet::Binding TDataSet::bind(DataPacket& packet, bool makeFields) {
     Binding binding;
     std::vector<int> columns;
     if (makeFields) {
@@ -175,9 +176,11 @@ TDataSet::Binding TDataSet::bind(const DataPacket& packet, bool makeFields) {
         }
     }
 
+    // Each row of the packet goes as soon as it is converted, so that a large answer is held
+    // once, not twice.
     binding.records.reserve(packet.rows.size());
     for (std::size_t r = 0; r < packet.rows.size(); ++r) {
-        const auto& row = packet.rows[r];
+        auto& row = packet.rows[r];
         if (row.size() != packet.fields.size())
             databaseError("Row " + std::to_string(r + 1) + " of the data packet holds " +
                               std::to_string(row.size()) + " values for " +
@@ -196,7 +199,8 @@ TDataSet::Binding TDataSet::bind(const DataPacket& packet, bool makeFields) {
                 throw;
             }
         }
-        binding.records.push_back(std::move(record));
+        binding.records.add(record);
+        std::vector<rtl::Variant>().swap(row);
     }
     return binding;
 }
@@ -205,6 +209,8 @@ void TDataSet::resetClosed() {
     active_ = false;
     state_ = DataSetState::Inactive;
     records_.clear();
+    row_.clear();
+    rowOf_ = -1;
     current_ = 0;
     bof_ = eof_ = true;
     for (TField* field : fields_) {
@@ -232,6 +238,7 @@ void TDataSet::refresh() {
     for (std::size_t k = 0; k < binding.dataFields.size(); ++k)
         binding.dataFields[k]->slot_ = static_cast<int>(k);
     records_ = std::move(binding.records);
+    rowOf_ = -1;
     cursor_ = ++gCursors;
     current_ = std::clamp(current_, 0, std::max(0, static_cast<int>(records_.size()) - 1));
     bof_ = records_.empty() || current_ == 0;
@@ -375,17 +382,23 @@ TField& TDataSet::fieldByName(std::string_view name) const {
     databaseError("Field '" + std::string(name) + "' not found", this);
 }
 
-const rtl::Variant& TDataSet::recordValue(int record, const TField& field) const {
+rtl::Variant TDataSet::recordValue(int record, const TField& field) const {
     checkActive();
     if (record < 0 || record >= static_cast<int>(records_.size())) databaseError("Record not found", this);
     if (field.dataSet_ != this) databaseError("Field '" + field.fieldName() + "' is not a field of this dataset", this);
     if (field.isComputed() || field.slot_ < 0) return nullValue();
-    return records_[record][field.slot_];
+    if (record == rowOf_) return row_[static_cast<std::size_t>(field.slot_)];
+    return records_.value(static_cast<std::size_t>(record), static_cast<std::size_t>(field.slot_));
 }
 
 const rtl::Variant& TDataSet::currentValue(int slot) const {
     if (records_.empty() || slot < 0) return nullValue();
-    return records_[current_][slot];
+    if (rowOf_ != current_) {
+        records_.read(static_cast<std::size_t>(current_), row_);
+        rowOf_ = current_;
+    }
+    if (static_cast<std::size_t>(slot) >= row_.size()) return nullValue();
+    return row_[static_cast<std::size_t>(slot)];
 }
 
 void TDataSet::notify(DataEvent event, TField* field) {

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "data/DataPacket.h"
+#include "data/RecordStore.h"
 #include "data/Field.h"
 #include "rtl/Variant.h"
 #include "ui/Component.h"
@@ -113,7 +114,7 @@ public:
 
     // The stored value of a data field in a record (0-based), without moving; Null for a
     // computed field. Raises on a closed dataset or a record that does not exist.
-    const rtl::Variant& recordValue(int record, const TField& field) const;
+    rtl::Variant recordValue(int record, const TField& field) const;
 
     NotifyEvent beforeOpen, afterOpen, beforeClose, afterClose, beforeScroll, afterScroll;
     NotifyEvent onCalcFields;
@@ -137,7 +138,8 @@ private:
     friend class TDataSource;
 
     struct Binding;
-    Binding bind(const DataPacket& packet, bool makeFields);
+    // Takes the packet's rows: the packet is left with its fields and empty rows.
+    Binding bind(DataPacket& packet, bool makeFields);
     void openWith(const std::function<DataPacket()>& fetch);
     void resetClosed();
     void loadCurrent();
@@ -158,7 +160,10 @@ private:
     DataSetState state_ = DataSetState::Inactive;
     std::vector<TField*> fields_;
     std::vector<std::unique_ptr<TField>> dynamicFields_;
-    std::vector<std::vector<rtl::Variant>> records_;  // one slot per bound data field
+    RecordStore records_;  // one slot per bound data field
+    // The current record's values, unpacked when it is first read after a move.
+    mutable std::vector<rtl::Variant> row_;
+    mutable int rowOf_ = -1;
     int current_ = 0;
     bool bof_ = true;
     bool eof_ = true;

@@ -1,6 +1,7 @@
 #include "rtl/Variant.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
@@ -104,6 +105,63 @@ Variant Variant::currency(double value) {
 
 Variant Variant::date(double dayCount) { return Variant(VarType::Date, dayCount); }
 Variant Variant::oleStr(std::string text) { return Variant(VarType::OleStr, std::move(text)); }
+
+namespace {
+
+template <class T>
+void packRaw(std::string& out, T value) {
+    char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    out.append(bytes, sizeof(T));
+}
+
+template <class T>
+T unpackRaw(std::string_view& in) {
+    if (in.size() < sizeof(T)) throw EConvertError("Packed value is cut short");
+    T value;
+    std::memcpy(&value, in.data(), sizeof(T));
+    in.remove_prefix(sizeof(T));
+    return value;
+}
+
+}  // namespace
+
+// The type, which of the storage's alternatives holds the value, then the value's bytes.
+bool Variant::pack(std::string& out) const {
+    std::size_t kind = value_.index();
+    if (std::holds_alternative<std::shared_ptr<VarArray>>(value_) ||
+        std::holds_alternative<std::shared_ptr<Dispatch>>(value_))
+        return false;
+    packRaw(out, static_cast<std::uint16_t>(type_));
+    out += static_cast<char>(kind);
+    if (const auto* i = std::get_if<std::int64_t>(&value_)) packRaw(out, *i);
+    else if (const auto* d = std::get_if<double>(&value_)) packRaw(out, *d);
+    else if (const auto* b = std::get_if<bool>(&value_)) out += static_cast<char>(*b);
+    else if (const auto* text = std::get_if<std::string>(&value_)) {
+        packRaw(out, static_cast<std::uint32_t>(text->size()));
+        out += *text;
+    }
+    return true;
+}
+
+Variant Variant::unpack(std::string_view& in) {
+    auto type = static_cast<VarType>(unpackRaw<std::uint16_t>(in));
+    auto kind = static_cast<std::size_t>(unpackRaw<unsigned char>(in));
+    switch (kind) {
+    case 0: return Variant(type, std::monostate{});
+    case 1: return Variant(type, unpackRaw<std::int64_t>(in));
+    case 2: return Variant(type, unpackRaw<double>(in));
+    case 3: return Variant(type, unpackRaw<unsigned char>(in) != 0);
+    case 4: {
+        auto length = unpackRaw<std::uint32_t>(in);
+        if (in.size() < length) throw EConvertError("Packed value is cut short");
+        std::string text(in.substr(0, length));
+        in.remove_prefix(length);
+        return Variant(type, std::move(text));
+    }
+    default: throw EConvertError("Packed value of an unknown kind");
+    }
+}
 
 bool Variant::isText() const {
     switch (type_) {

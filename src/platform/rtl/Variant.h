@@ -110,6 +110,12 @@ public:
     // As toString, but Null gives the empty text (the platform's VarToStr).
     std::string toText() const;
 
+    // A compact copy, for keeping many values: writes the value at the end of `out` and returns
+    // true; an array or an object is not written, and the result is false.
+    bool pack(std::string& out) const;
+    // The value that pack wrote at the start of `in`, moving `in` past it.
+    static Variant unpack(std::string_view& in);
+
     // The array or object held; any other type raises EVariantTypeCastError.
     const VarArray& array() const;
     VarArray& array();

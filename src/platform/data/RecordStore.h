@@ -1,0 +1,34 @@
+#pragma once
+// The records of a dataset, each kept packed (rtl::Variant::pack) one after another: a large
+// result takes a few hundred bytes a row instead of a variant object per value. Values that do
+// not pack (arrays, objects) are kept aside whole.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rtl/Variant.h"
+
+namespace data {
+
+class RecordStore {
+public:
+    std::size_t size() const { return starts_.size(); }
+    bool empty() const { return starts_.empty(); }
+    void clear();
+    void reserve(std::size_t records) { starts_.reserve(records); }
+
+    void add(const std::vector<rtl::Variant>& values);
+    // Every value of a record, in slot order, replacing what `into` held.
+    void read(std::size_t record, std::vector<rtl::Variant>& into) const;
+    rtl::Variant value(std::size_t record, std::size_t slot) const;
+
+private:
+    rtl::Variant next(std::string_view& bytes) const;
+
+    std::string bytes_;
+    std::vector<std::size_t> starts_;
+    std::vector<rtl::Variant> aside_;
+};
+
+}  // namespace data
