@@ -109,6 +109,10 @@ void WindowedSession::embed(ui::WindowHandle window, std::function<void(int, int
     ui::Automation::embed(window, frame(), frame_->clientWidth(), frame_->clientHeight());
     module_ = ui::Form::fromHandle(window);
     resize_ = std::move(resize);
+    // The menu program passes its size as soon as the window is in its frame, and on every
+    // change.
+    if (resize_) resize_(frame_->clientHeight(), frame_->clientWidth());
+    if (module_) module_->SetBounds(0, 0, frame_->clientWidth(), frame_->clientHeight());
     std::cout << "Marco: " << frame() << std::endl;
     ui::nativeBackend()->processEvents();
 }

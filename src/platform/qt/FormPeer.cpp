@@ -87,8 +87,9 @@ void FormPeer::syncAll() {
 }
 
 void FormPeer::applyFlags() {
+    // A form that a host embeds stays a window of its own inside the host's: changing it to a
+    // child widget would make a new native window, and the host holds the id of this one.
     Qt::WindowFlags flags = Qt::Window;
-    if (form_.parentWindow()) flags = Qt::Widget;
     switch (form_.borderStyle()) {
     case ui::bsNone: flags |= Qt::FramelessWindowHint; break;
     case ui::bsDialog:
