@@ -1,14 +1,21 @@
-// The employee selection and one slip's concept query on a generated payroll database, sized
-// by the benchmark's argument (employees).
+// The server's side of a month-end run on a generated payroll database, sized by the
+// benchmark's argument (employees): the employee selection, the lookups of one employee row
+// (as the grid and the report compute every row) and the three queries of one slip, with
+// the requests and values that the module sends.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "appserver/DemoDatabase.h"
 #include "appserver/LocalServer.h"
+#include "appserver/Providers.h"
+#include "appserver/SignOn.h"
 #include "rtl/DateTime.h"
 
 namespace {
@@ -31,7 +38,9 @@ const std::string kEmployees =
     "AND FOR_PAGO IN ('G', 'C')\r\nAND TIP_NOMI IN ('N')\r\nAND A.COD_EMPR = 1\r\n"
     " order by ape_empl,nom_empl";
 
-// One database per size, written once into a temporary folder.
+const char* const kPassword = "clave de medida";
+
+// One database per size, written once into a temporary folder, and a signed-on server on it.
 appserver::LocalServer& serverFor(int employees) {
     static std::map<int, std::unique_ptr<appserver::LocalServer>> servers;
     auto& server = servers[employees];
@@ -40,10 +49,16 @@ appserver::LocalServer& serverFor(int employees) {
                               ("nmtavix-bench-" + std::to_string(employees) + ".db");
         appserver::DemoOptions options;
         options.employees = employees;
-        options.password = "clave de medida";
+        options.password = kPassword;
         options.hashIterations = 1000;
         appserver::writeDemoDatabase(file, options, appserver::Overwrite::Yes);
         server = std::make_unique<appserver::LocalServer>(file);
+        rtl::VarArray login(std::vector<rtl::Variant>{
+            rtl::Variant(""), rtl::Variant("DEMO"), rtl::Variant(kPassword), rtl::Variant("C"), rtl::Variant(1),
+            rtl::Variant("KNmTavix"), rtl::Variant(""), rtl::Variant("LOCAL")});
+        std::vector<rtl::Variant> args = {rtl::Variant(login), rtl::Variant(rtl::VarArray()), rtl::Variant("")};
+        if (server->invoke("ProgramLogin", args).toInt() == appserver::kLoginRefused)
+            throw std::runtime_error("sign-on refused: " + args[2].toText());
     }
     return *server;
 }
@@ -51,6 +66,121 @@ appserver::LocalServer& serverFor(int employees) {
 data::RequestParam dateParam(const char* name, rtl::DateTime value) {
     return {name, data::FieldType::DateTime, data::ParamType::Input, rtl::Variant::date(value)};
 }
+
+// A request with the parameter names and types of the provider's list.
+data::ProviderRequest request(std::string_view provider, std::vector<rtl::Variant> values, std::string text = {}) {
+    data::ProviderRequest r;
+    r.provider = std::string(provider);
+    r.commandText = std::move(text);
+    const appserver::ProviderDef* def = appserver::findProvider(provider);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        r.params.push_back({def->params[i].name, def->params[i].type, def->params[i].kind, std::move(values[i])});
+    return r;
+}
+
+const rtl::DateTime kStart = rtl::encodeDate(2024, 12, 1);
+const rtl::DateTime kEnd = rtl::encodeDate(2024, 12, 31);
+
+struct Row {
+    double employee;
+    std::string contract, position;
+    rtl::Variant node;
+};
+
+const std::vector<Row>& rowsFor(int employees) {
+    static std::map<int, std::vector<Row>> all;
+    auto& rows = all[employees];
+    if (rows.empty()) {
+        data::ProviderRequest selection{"DtsPNmContr", kEmployees,
+                                        {dateParam("FEC_INIC", kStart), dateParam("FEC_FINA", kEnd)}};
+        for (const auto& values : serverFor(employees).getRecords(selection).rows)
+            rows.push_back({values[0].toDouble(), values[4].toText(), values[14].isNull() ? "" : values[14].toText(),
+                            values[30]});
+    }
+    return rows;
+}
+
+rtl::Variant at(const data::DataPacket& packet, std::string_view field) {
+    if (packet.rows.empty()) return rtl::Variant::null();
+    for (std::size_t i = 0; i < packet.fields.size(); ++i)
+        if (packet.fields[i].name == field) return packet.rows[0][i];
+    return rtl::Variant::null();
+}
+
+// The lookups of one employee row, in the order and with the values that the module uses.
+int rowLookups(appserver::LocalServer& server, const Row& row) {
+    const rtl::Variant company = rtl::Variant::smallint(1), employee(row.employee), contract(row.contract);
+    const rtl::Variant start = rtl::Variant::date(kStart), end = rtl::Variant::date(kEnd);
+    int requests = 0;
+    auto get = [&](std::string_view provider, std::vector<rtl::Variant> values) {
+        ++requests;
+        return server.getRecords(request(provider, std::move(values)));
+    };
+    if (!row.position.empty()) {
+        data::DataPacket cargo = get("DtsPBiCargo", {company, rtl::Variant(row.position)});
+        rtl::Variant level = at(cargo, "COD_NIVE");
+        get("DtsPAcNivel", {company, rtl::Variant(level.isNull() ? std::string() : level.toText())});
+    }
+    data::DataPacket movement = get("DtsPNmAcumu", {company, employee, contract, start, end});
+    rtl::Variant centre = at(movement, "COD_CENP"), costs = at(movement, "COD_CCOS");
+    if (!centre.isNull()) get("DtsPNmCentp", {company, rtl::Variant(centre.toText())});
+    if (!costs.isNull()) get("DtsGnCcost", {company, rtl::Variant(costs.toText())});
+    if (!row.node.isNull()) get("DtsPGnAnive", {company, row.node});
+    if (!row.position.empty() && !row.node.isNull())
+        get("DtsPAcPlant", {company, employee, rtl::Variant(row.position), row.node});
+    get("DtsPNmPesun", {employee, contract});
+    get("DtsPNmHcuen", {rtl::Variant(0), rtl::Variant("BAN"), company, employee, contract, end});
+    get("DtsPNmHcuen2", {rtl::Variant("AFP"), company, employee, contract, end});
+    get("DtsPNmHcuen", {rtl::Variant(0), rtl::Variant("AFP"), company, employee, contract, end});
+    get("DtsPNmHsuel", {company, employee, contract, end});
+    return requests;
+}
+
+const std::string kConcepts =
+    "SELECT A.COD_CONC, B.NOM_CONC, B.TIP_CONC, SUM(VAL_ACUM) VAL_ACUM, SUM(CAN_ACUM) CAN_ACUM, AVG(VAL_TOTA) VAL_TOTA\r\n"
+    "FROM NM_ACUMU A, NM_CONCE B\r\n"
+    "WHERE B.COD_EMPR = A.COD_EMPR \r\n"
+    "  AND B.COD_CONC = A.COD_CONC \r\n"
+    "  AND A.COD_EMPR = :COD_EMPR\r\n"
+    "  AND A.COD_EMPL = :COD_EMPL\r\n"
+    "  AND A.NRO_CONT = :NRO_CONT\r\n"
+    "  AND A.FEC_ACUM BETWEEN :FEC_INIC AND :FEC_FINA\r\n"
+    "GROUP BY A.COD_CONC, B.NOM_CONC, B.TIP_CONC\r\n"
+    "ORDER BY B.TIP_CONC, A.COD_CONC, B.NOM_CONC\r\n";
+
+// The three queries of one slip, with their defined texts where the module keeps them.
+void slipQueries(appserver::LocalServer& server, const Row& row) {
+    const rtl::Variant company = rtl::Variant::smallint(1), employee(row.employee), contract(row.contract);
+    const rtl::Variant start = rtl::Variant::date(kStart), end = rtl::Variant::date(kEnd);
+    server.getRecords(request("DtsPIngresos", {company, employee, contract, start, end}, kConcepts));
+    server.getRecords(request("DtsPAportes", {company, employee, contract, start, end},
+                              appserver::findProvider("DtsPAportes")->defaultText));
+    server.getRecords(request("DtsPVacaciones",
+                              {company, employee, contract, rtl::Variant::smallint(6), start, end, start, end},
+                              appserver::findProvider("DtsPVacaciones")->defaultText));
+}
+
+void BM_RowLookups(benchmark::State& state) {
+    const int employees = static_cast<int>(state.range(0));
+    appserver::LocalServer& server = serverFor(employees);
+    const std::vector<Row>& rows = rowsFor(employees);
+    std::size_t next = 0;
+    std::int64_t requests = 0;
+    for (auto _ : state) requests += rowLookups(server, rows[next++ % rows.size()]);
+    state.SetItemsProcessed(state.iterations());
+    state.counters["requests_per_row"] = static_cast<double>(requests) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RowLookups)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+void BM_SlipQueries(benchmark::State& state) {
+    const int employees = static_cast<int>(state.range(0));
+    appserver::LocalServer& server = serverFor(employees);
+    const std::vector<Row>& rows = rowsFor(employees);
+    std::size_t next = 0;
+    for (auto _ : state) slipQueries(server, rows[next++ % rows.size()]);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SlipQueries)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 void BM_EmployeeSelection(benchmark::State& state) {
     appserver::LocalServer& server = serverFor(static_cast<int>(state.range(0)));
@@ -61,6 +191,6 @@ void BM_EmployeeSelection(benchmark::State& state) {
     for (auto _ : state) rows = server.getRecords(request).rows.size();
     state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_EmployeeSelection)->Arg(40)->Arg(400);
+BENCHMARK(BM_EmployeeSelection)->Arg(40)->Arg(400)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -94,6 +94,9 @@ public:
     // The server's own query; with `declared`, the answer has exactly those fields.
     virtual data::DataPacket serverQuery(std::string_view text, const std::vector<SqlValue>& values,
                                          const std::vector<data::FieldDef>* declared) = 0;
+    // Ends the read that consecutive requests may share (SQLite keeps one open between them):
+    // called before the server writes through its other connection and when requests pause.
+    virtual void endRead() noexcept {}
 };
 
 class Backend {

@@ -164,6 +164,38 @@ void Transaction::commit() {
     done_ = true;
 }
 
+StatementCache::Lease StatementCache::get(std::string_view sql) {
+    if (auto found = index_.find(sql); found != index_.end()) {
+        entries_.splice(entries_.begin(), entries_, found->second);
+        return Lease(entries_.front().second);
+    }
+    Statement statement(db_, sql);
+    ++compilations_;
+    if (entries_.size() >= capacity_ && !entries_.empty()) {
+        index_.erase(entries_.back().first);
+        entries_.pop_back();
+    }
+    entries_.emplace_front(std::string(sql), Entry{std::move(statement), {}});
+    index_.emplace(entries_.front().first, entries_.begin());
+    return Lease(entries_.front().second);
+}
+
+void HeldRead::hold() {
+    const auto now = std::chrono::steady_clock::now();
+    if (open_ && now - began_ < maxAge_) return;
+    release();
+    db_.exec("BEGIN");
+    open_ = true;
+    began_ = now;
+}
+
+void HeldRead::release() noexcept {
+    if (!open_) return;
+    open_ = false;
+    // A read transaction has nothing to keep; ROLLBACK also ends one that an error left.
+    sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 WriteTransaction::WriteTransaction(Database& db) : db_(db) { db_.exec("BEGIN IMMEDIATE"); }
 
 WriteTransaction::~WriteTransaction() {

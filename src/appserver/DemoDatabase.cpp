@@ -1075,6 +1075,8 @@ DemoSummary writeDemoDatabase(const fs::path& file, const DemoOptions& options, 
             db.exec("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF");
             createSchema(db);
             summary = fillDemoDatabase(db, options);
+            // The planner's statistics, so that every lookup takes its index at any size.
+            db.exec("ANALYZE");
         }
         fs::rename(temporary, file);
     } catch (const rtl::Exception& e) {

@@ -1,6 +1,9 @@
 #include "appserver/LocalServer.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <thread>
+#include <vector>
 
 #include "appserver/SqliteBackend.h"
 #include "data/ServerClasses.h"
@@ -21,6 +24,9 @@ std::shared_ptr<Backend> sqliteBackend(const fs::path& file) {
     return openSqliteBackend(settings);
 }
 
+// A read that consecutive requests share ends when they pause this long.
+constexpr std::chrono::milliseconds kReadPause{20};
+
 constexpr std::string_view kNoSession = "no hay una sesión iniciada en el servidor de aplicaciones";
 
 void expectArguments(std::string_view member, std::span<rtl::Variant> args, std::size_t count) {
@@ -32,6 +38,43 @@ void expectArguments(std::string_view member, std::span<rtl::Variant> args, std:
 
 }  // namespace
 
+// One thread for every server of the process: it looks at the servers that hold a read
+// every pause while any does, and sleeps otherwise. It only tries the servers' locks, so
+// that it never waits for a request, and it lives as long as the process.
+class IdleReads {
+public:
+    static IdleReads& instance() {
+        static IdleReads* reads = new IdleReads();
+        return *reads;
+    }
+    void add(LocalServer* server) {
+        std::lock_guard lock(mutex_);
+        servers_.push_back(server);
+    }
+    void remove(LocalServer* server) {
+        std::lock_guard lock(mutex_);
+        servers_.erase(std::remove(servers_.begin(), servers_.end(), server), servers_.end());
+    }
+    // A wake-up that comes while the thread is looking is lost; it then looks again within
+    // the longest sleep.
+    void wake() { readsHeld_.notify_one(); }
+
+private:
+    IdleReads() { std::thread([this] { run(); }).detach(); }
+    [[noreturn]] void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            bool watching = false;
+            for (LocalServer* server : servers_) watching = server->endReadIfPaused() || watching;
+            readsHeld_.wait_for(lock, watching ? kReadPause : std::chrono::milliseconds(1000));
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable readsHeld_;
+    std::vector<LocalServer*> servers_;
+};
+
 LocalServer::LocalServer(fs::path database) : LocalServer(sqliteBackend(database)) { file_ = std::move(database); }
 
 LocalServer::LocalServer(std::shared_ptr<Backend> backend) : backend_(std::move(backend)) {
@@ -40,9 +83,24 @@ LocalServer::LocalServer(std::shared_ptr<Backend> backend) : backend_(std::move(
     accounts_ = backend_->openAccounts();
     bookkeeping_ = accounts_->writable();
     signOn_ = std::make_unique<SignOn>(*accounts_, schemaDictionary());
+    IdleReads::instance().add(this);
 }
 
-LocalServer::~LocalServer() = default;
+LocalServer::~LocalServer() {
+    IdleReads::instance().remove(this);
+    std::lock_guard lock(mutex_);
+    providers_->endRead();
+}
+
+bool LocalServer::endReadIfPaused() {
+    std::unique_lock lock(mutex_, std::try_to_lock);
+    if (!lock) return true;
+    if (!reading_) return false;
+    if (std::chrono::steady_clock::now() - lastRead_ < kReadPause) return true;
+    providers_->endRead();
+    reading_ = false;
+    return false;
+}
 
 fs::path LocalServer::configuredDatabase(const std::optional<std::string>& environmentValue,
                                          const fs::path& configFolder) {
@@ -64,7 +122,13 @@ data::DataPacket LocalServer::getRecords(const data::ProviderRequest& request) {
     context.company = company_;
     context.user = session_->user;
     context.program = session_->program;
-    return runner_->run(request, context);
+    data::DataPacket packet = runner_->run(request, context);
+    lastRead_ = std::chrono::steady_clock::now();
+    if (!reading_) {
+        reading_ = true;
+        IdleReads::instance().wake();
+    }
+    return packet;
 }
 
 void LocalServer::requireSession(std::string_view member) const {
@@ -73,6 +137,8 @@ void LocalServer::requireSession(std::string_view member) const {
 
 rtl::Variant LocalServer::invoke(std::string_view member, std::span<rtl::Variant> args) {
     std::lock_guard lock(mutex_);
+    providers_->endRead();
+    reading_ = false;
     try {
         if (rtl::sameText(member, "Set_Appserver")) {
             expectArguments("Set_Appserver", args, 2);

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -77,6 +78,17 @@ private:
     bool bookkeeping_ = false;
     std::unique_ptr<ProviderRunner> runner_;
     std::unique_ptr<SignOn> signOn_;
+
+    // Consecutive provider requests may share one read (see ProviderConnection::endRead): a
+    // thread that all servers share ends it once the requests pause, and every late-bound
+    // call ends it first, since the sign-on's log is written through the other connection,
+    // which the read would block.
+    friend class IdleReads;
+    // Ends the read once the requests have paused; false when there is none left to watch.
+    // Never waits for the server's lock.
+    bool endReadIfPaused();
+    bool reading_ = false;
+    std::chrono::steady_clock::time_point lastRead_{};
 
     mutable std::mutex mutex_;
     std::string protocol_;

@@ -72,51 +72,77 @@ std::optional<FieldDef> fieldForDeclaredType(std::string_view name, std::string_
     return def;
 }
 
-data::DataPacket readPacket(Statement& statement, const ColumnDictionary& dictionary,
-                            const std::vector<FieldDef>* declared, AnswerBudget* budget) {
+ColumnFields columnFields(Statement& statement, const ColumnDictionary& dictionary,
+                          const std::vector<FieldDef>* declared) {
     sqlite3_stmt* stmt = statement.handle();
     const int columns = statement.columnCount();
-
-    std::vector<std::optional<FieldDef>> known(static_cast<std::size_t>(columns));
+    ColumnFields fields;
+    fields.known.resize(static_cast<std::size_t>(columns));
     if (declared) {
         if (declared->size() != static_cast<std::size_t>(columns))
             throw rtl::EDatabaseError("la consulta del servidor no coincide con sus campos");
-        for (int i = 0; i < columns; ++i) known[i] = (*declared)[i];
-    } else {
-        for (int i = 0; i < columns; ++i) {
-            std::string name = statement.columnName(i);
-            const char* table = sqlite3_column_table_name(stmt, i);
-            const char* origin = sqlite3_column_origin_name(stmt, i);
-            const ColumnInfo* info = table && origin ? dictionary.find(table, origin) : nullptr;
-            if (info) {
-                known[i] = fieldForDeclaredType(name, info->declaredType, info->notNull);
-            } else if (const char* declaredType = sqlite3_column_decltype(stmt, i)) {
-                known[i] = fieldForDeclaredType(name, declaredType, false);
-            }
-            if (!known[i]) {
-                if (const ColumnInfo* same = dictionary.findByName(name))
-                    known[i] = fieldForDeclaredType(name, same->declaredType, false);
-            }
-        }
+        for (int i = 0; i < columns; ++i) fields.known[i] = (*declared)[i];
+        return fields;
     }
+    for (int i = 0; i < columns; ++i) {
+        std::string name = statement.columnName(i);
+        const char* table = sqlite3_column_table_name(stmt, i);
+        const char* origin = sqlite3_column_origin_name(stmt, i);
+        const ColumnInfo* info = table && origin ? dictionary.find(table, origin) : nullptr;
+        if (info) {
+            fields.known[i] = fieldForDeclaredType(name, info->declaredType, info->notNull);
+        } else if (const char* declaredType = sqlite3_column_decltype(stmt, i)) {
+            fields.known[i] = fieldForDeclaredType(name, declaredType, false);
+        }
+        if (!fields.known[i]) {
+            if (const ColumnInfo* same = dictionary.findByName(name))
+                fields.known[i] = fieldForDeclaredType(name, same->declaredType, false);
+        }
+        if (!fields.known[i]) fields.unknown.emplace_back(i, std::move(name));
+    }
+    return fields;
+}
 
-    std::vector<std::vector<SqlValue>> rows;
+// Values of a known type go into the packet as they are read; only the columns that take
+// their type from their values wait for the last row.
+data::DataPacket readPacket(Statement& statement, const ColumnDictionary& dictionary,
+                            const std::vector<FieldDef>* declared, AnswerBudget* budget,
+                            const ColumnFields* fields) {
+    std::optional<ColumnFields> derived;
+    if (!fields) fields = &derived.emplace(columnFields(statement, dictionary, declared));
+    const int columns = statement.columnCount();
+    const std::vector<std::optional<FieldDef>>& known = fields->known;
+    if (known.size() != static_cast<std::size_t>(columns)) throw rtl::EDatabaseError("la consulta cambió de columnas");
+
+    data::DataPacket packet;
+    std::vector<std::vector<SqlValue>> pending;  // per row, the columns of no declared type
     while (statement.step()) {
-        std::vector<SqlValue> row;
-        row.reserve(static_cast<std::size_t>(columns));
+        std::vector<rtl::Variant> values(static_cast<std::size_t>(columns));
+        std::vector<SqlValue> later;
+        later.reserve(fields->unknown.size());
         std::int64_t bytes = 0;
         for (int i = 0; i < columns; ++i) {
-            row.push_back(statement.value(i));
-            bytes += valueBytes(row.back());
+            SqlValue value = statement.value(i);
+            bytes += valueBytes(value);
+            if (known[i]) values[i] = fieldValue(std::move(value), known[i]->type);
+            else later.push_back(std::move(value));
         }
         if (budget) budget->addRow(bytes);
-        rows.push_back(std::move(row));
+        packet.rows.push_back(std::move(values));
+        if (!fields->unknown.empty()) pending.push_back(std::move(later));
     }
 
-    std::vector<ResultColumn> described;
-    described.reserve(known.size());
-    for (int i = 0; i < columns; ++i) described.push_back({statement.columnName(i), known[i]});
-    return packetFromRows(described, rows);
+    packet.fields.resize(static_cast<std::size_t>(columns));
+    for (int i = 0; i < columns; ++i)
+        if (known[i]) packet.fields[i] = *known[i];
+    for (std::size_t k = 0; k < fields->unknown.size(); ++k) {
+        const auto& [column, name] = fields->unknown[k];
+        FieldDef def = fieldOfValues(name, pending, k);
+        for (std::size_t r = 0; r < pending.size(); ++r)
+            packet.rows[r][static_cast<std::size_t>(column)] = fieldValue(std::move(pending[r][k]), def.type);
+        packet.fields[static_cast<std::size_t>(column)] = std::move(def);
+    }
+    return packet;
 }
 
 }  // namespace appserver

@@ -5,7 +5,9 @@
 // NOM_EMPL, SUM(VAL_ACUM) VAL_ACUM), else the storage class of its values.
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "appserver/Database.h"
@@ -20,11 +22,21 @@ namespace appserver {
 std::optional<data::FieldDef> fieldForDeclaredType(std::string_view name,
                                                    std::string_view declaredType, bool notNull);
 
-// Steps the statement to its end. With `declared`, the statement must have exactly those
-// columns in that order, and the values take those types; a mismatch raises EDatabaseError.
-// With `budget`, every row is counted against its limits.
+// The fields that a statement's columns take from the schema, or `declared` (which must have
+// exactly the statement's columns, in order; a mismatch raises EDatabaseError); the columns
+// that take their type from their values are listed apart. Worked out once per prepared
+// statement, it stays true for as long as the statement does.
+struct ColumnFields {
+    std::vector<std::optional<data::FieldDef>> known;
+    std::vector<std::pair<int, std::string>> unknown;  // column and name
+};
+ColumnFields columnFields(Statement& statement, const ColumnDictionary& dictionary,
+                          const std::vector<data::FieldDef>* declared = nullptr);
+
+// Steps the statement to its end. With `budget`, every row is counted against its limits;
+// `fields`, when given, are the statement's columnFields.
 data::DataPacket readPacket(Statement& statement, const ColumnDictionary& dictionary,
                             const std::vector<data::FieldDef>* declared = nullptr,
-                            AnswerBudget* budget = nullptr);
+                            AnswerBudget* budget = nullptr, const ColumnFields* fields = nullptr);
 
 }  // namespace appserver

@@ -72,6 +72,9 @@ int QueryGuard::authorize(void* self, int action, const char* first, const char*
     case SQLITE_SELECT:
     case SQLITE_RECURSIVE:
         return SQLITE_OK;
+    case SQLITE_TRANSACTION:
+        // The server's own read transaction, begun and ended between requests.
+        return guard->active_ ? SQLITE_DENY : SQLITE_OK;
     case SQLITE_FUNCTION:
         if (second && allowedFunction(second)) return SQLITE_OK;
         if (guard->denial_.empty()) guard->denial_ = "la función " + std::string(second ? second : "") + " no está permitida";

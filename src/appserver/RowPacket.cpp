@@ -56,8 +56,10 @@ rtl::Variant integerValue(const SqlValue& v, FieldType type) {
     return rtl::Variant::integer(rtl::VarType::Int64, value);
 }
 
-FieldDef fieldFromValues(const std::string& name, const std::vector<std::vector<SqlValue>>& rows,
-                         std::size_t column) {
+}  // namespace
+
+FieldDef fieldOfValues(const std::string& name, const std::vector<std::vector<SqlValue>>& rows,
+                       std::size_t column) {
     FieldDef def;
     def.name = name;
     def.type = FieldType::String;
@@ -85,8 +87,6 @@ FieldDef fieldFromValues(const std::string& name, const std::vector<std::vector<
     }
     return def;
 }
-
-}  // namespace
 
 // A value is held twice while its packet is made: as read, and as the packet's variant.
 std::int64_t valueBytes(const SqlValue& value) {
@@ -123,11 +123,19 @@ rtl::Variant fieldValue(const SqlValue& v, FieldType type) {
     }
 }
 
+// A text or the bytes of a blob is what the variant holds whatever the field's type, so
+// it moves in.
+rtl::Variant fieldValue(SqlValue&& v, FieldType type) {
+    if (auto* text = std::get_if<std::string>(&v)) return rtl::Variant(std::move(*text));
+    if (auto* blob = std::get_if<Blob>(&v)) return rtl::Variant(std::move(blob->bytes));
+    return fieldValue(static_cast<const SqlValue&>(v), type);
+}
+
 data::DataPacket packetFromRows(const std::vector<ResultColumn>& columns,
                                 const std::vector<std::vector<SqlValue>>& rows) {
     data::DataPacket packet;
     for (std::size_t i = 0; i < columns.size(); ++i)
-        packet.fields.push_back(columns[i].field ? *columns[i].field : fieldFromValues(columns[i].name, rows, i));
+        packet.fields.push_back(columns[i].field ? *columns[i].field : fieldOfValues(columns[i].name, rows, i));
     packet.rows.reserve(rows.size());
     for (const auto& row : rows) {
         std::vector<rtl::Variant> values;

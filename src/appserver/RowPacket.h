@@ -24,7 +24,13 @@ data::DataPacket packetFromRows(const std::vector<ResultColumn>& columns,
 // What a value counts for against the bytes limit of an answer.
 std::int64_t valueBytes(const SqlValue& value);
 
-// A value as a field of that type holds it.
+// A value as a field of that type holds it; the second form moves a text into the variant.
 rtl::Variant fieldValue(const SqlValue& value, data::FieldType type);
+rtl::Variant fieldValue(SqlValue&& value, data::FieldType type);
+
+// The field of a column of no declared type, from its values in `rows` (column `column` of
+// each): integers, floating numbers, bytes, else text as long as its longest value.
+data::FieldDef fieldOfValues(const std::string& name, const std::vector<std::vector<SqlValue>>& rows,
+                             std::size_t column);
 
 }  // namespace appserver

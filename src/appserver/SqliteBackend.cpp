@@ -15,6 +15,14 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kNotReadOnly = "solo se admite una consulta SELECT de lectura";
 
+// Room for every provider's statement and the texts that the module varies (orders, pay
+// forms, payroll types, companies).
+constexpr std::size_t kCachedStatements = 128;
+constexpr std::size_t kCachedOrderChecks = 256;
+// A held read is renewed when older than this, so that a writer of another connection
+// waits no longer for it.
+constexpr std::chrono::milliseconds kReadMaxAge{500};
+
 }  // namespace
 
 void bindSqlValue(Statement& statement, int index, const SqlValue& value) {
@@ -82,47 +90,71 @@ SqliteProviderConnection::SqliteProviderConnection(Database readOnly) : db_(std:
     // The dictionary and the limits are read with statements that the guard then forbids.
     dictionary_ = ColumnDictionary(db_);
     guard_ = std::make_unique<QueryGuard>(db_, readRequestLimits(db_));
+    statements_ = std::make_unique<StatementCache>(db_, kCachedStatements);
+    heldRead_ = std::make_unique<HeldRead>(db_, kReadMaxAge);
 }
 
-SqliteProviderConnection::~SqliteProviderConnection() = default;
+// The read ends and the kept statements go before the guard and the connection.
+SqliteProviderConnection::~SqliteProviderConnection() {
+    heldRead_.reset();
+    statements_.reset();
+}
 
 data::DataPacket SqliteProviderConnection::clientText(std::string_view text, const std::vector<SqlValue>& values) {
     using Kind = QueryError::Kind;
-    QueryGuard::Request guarded(*guard_, QueryGuard::Source::Client);
-    const std::string rewritten = orderByResultColumns(std::string(text));
-    std::optional<Statement> statement;
+    // The read is begun and ended outside the request, whose authorizer refuses transactions.
     try {
-        statement.emplace(db_, rewritten);
-    } catch (const rtl::EDatabaseError& e) {
-        // The guard's authorizer refuses writes in a WITH clause and the like before
-        // sqlite3_stmt_readonly could; a refused function or table has a message of its own.
-        if (!guarded.denial().empty())
-            throw QueryError(rtl::startsWith(guarded.denial(), "la tabla") ? Kind::PrivateTable : Kind::DeniedFunction,
-                             guarded.denial());
-        if (sqlite3_errcode(db_.handle()) == SQLITE_AUTH && e.message() == "not authorized")
-            throw QueryError(Kind::NotReadOnly, std::string(kNotReadOnly));
-        throw QueryError(Kind::Invalid, "consulta no válida: " + e.message());
+        heldRead_->hold();
+        QueryGuard::Request guarded(*guard_, QueryGuard::Source::Client);
+        const std::string given(text);
+        const std::string& rewritten = orderByResultColumns(given);
+        std::optional<StatementCache::Lease> lease;
+        try {
+            lease.emplace(statements_->get(rewritten));
+        } catch (const rtl::EDatabaseError& e) {
+            // The guard's authorizer refuses writes in a WITH clause and the like before
+            // sqlite3_stmt_readonly could; a refused function or table has a message of its own.
+            if (!guarded.denial().empty())
+                throw QueryError(rtl::startsWith(guarded.denial(), "la tabla") ? Kind::PrivateTable : Kind::DeniedFunction,
+                                 guarded.denial());
+            if (sqlite3_errcode(db_.handle()) == SQLITE_AUTH && e.message() == "not authorized")
+                throw QueryError(Kind::NotReadOnly, std::string(kNotReadOnly));
+            throw QueryError(Kind::Invalid, "consulta no válida: " + e.message());
+        }
+        Statement& statement = lease->statement();
+        if (!statement.handle()) throw QueryError(Kind::Invalid, "la consulta está vacía");
+        if (!sql::isBlank(statement.tail())) throw QueryError(Kind::Invalid, "solo se admite una sentencia por consulta");
+        if (!sqlite3_stmt_readonly(statement.handle())) throw QueryError(Kind::NotReadOnly, std::string(kNotReadOnly));
+        for (std::size_t i = 0; i < values.size(); ++i) bindSqlValue(statement, static_cast<int>(i + 1), values[i]);
+        return read(*lease, nullptr, guarded);
+    } catch (...) {
+        heldRead_->release();
+        throw;
     }
-    if (!statement->handle()) throw QueryError(Kind::Invalid, "la consulta está vacía");
-    if (!sql::isBlank(statement->tail())) throw QueryError(Kind::Invalid, "solo se admite una sentencia por consulta");
-    if (!sqlite3_stmt_readonly(statement->handle())) throw QueryError(Kind::NotReadOnly, std::string(kNotReadOnly));
-    for (std::size_t i = 0; i < values.size(); ++i) bindSqlValue(*statement, static_cast<int>(i + 1), values[i]);
-    return read(*statement, nullptr, guarded);
 }
 
 data::DataPacket SqliteProviderConnection::serverQuery(std::string_view text, const std::vector<SqlValue>& values,
                                                        const std::vector<data::FieldDef>* declared) {
-    QueryGuard::Request guarded(*guard_, QueryGuard::Source::Server);
-    Statement statement(db_, text);
-    for (std::size_t i = 0; i < values.size(); ++i) bindSqlValue(statement, static_cast<int>(i + 1), values[i]);
-    return read(statement, declared, guarded);
+    try {
+        heldRead_->hold();
+        QueryGuard::Request guarded(*guard_, QueryGuard::Source::Server);
+        StatementCache::Lease lease = statements_->get(text);
+        for (std::size_t i = 0; i < values.size(); ++i) bindSqlValue(lease.statement(), static_cast<int>(i + 1), values[i]);
+        return read(lease, declared, guarded);
+    } catch (...) {
+        heldRead_->release();
+        throw;
+    }
 }
 
-data::DataPacket SqliteProviderConnection::read(Statement& statement, const std::vector<data::FieldDef>* declared,
+data::DataPacket SqliteProviderConnection::read(const StatementCache::Lease& lease,
+                                                const std::vector<data::FieldDef>* declared,
                                                 const QueryGuard::Request& guarded) {
     AnswerBudget budget(guard_->limits());
     try {
-        return readPacket(statement, dictionary_, declared, &budget);
+        // The answer's field types are worked out once per statement.
+        if (!lease.memo().has_value()) lease.memo() = columnFields(lease.statement(), dictionary_, declared);
+        return readPacket(lease.statement(), dictionary_, declared, &budget, std::any_cast<ColumnFields>(&lease.memo()));
     } catch (const ELimitExceeded& e) {
         throw QueryError(QueryError::Kind::RowLimit, e.message());
     } catch (const rtl::EDatabaseError& e) {
@@ -131,21 +163,32 @@ data::DataPacket SqliteProviderConnection::read(Statement& statement, const std:
     }
 }
 
+// What the check made of a text is kept, so that its body is compiled once; a body that
+// does not compile is not kept, since the text's own error comes next.
+const std::string& SqliteProviderConnection::orderByResultColumns(const std::string& text) {
+    if (auto found = ordered_.find(text); found != ordered_.end()) return found->second;
+    if (ordered_.size() >= kCachedOrderChecks) ordered_.clear();
+    std::optional<std::string> ordered = orderedText(text);
+    if (!ordered) return text;
+    return ordered_.emplace(text, std::move(*ordered)).first->second;
+}
+
 // Standard SQL resolves the names of an ORDER BY against the result columns; SQLite looks in
 // the tables first and finds COD_EMPL of both the contract and the movement table. A text
 // whose trailing ORDER BY names result columns is therefore run as a subquery, ordered
 // outside by those columns.
-std::string SqliteProviderConnection::orderByResultColumns(const std::string& text) const {
+std::optional<std::string> SqliteProviderConnection::orderedText(const std::string& text) {
     std::optional<sql::TrailingOrderBy> order = sql::splitTrailingOrderBy(text);
     if (!order) return text;
 
     std::vector<std::string> columns;
     try {
+        ++orderChecks_;
         Statement body(db_, order->body);
         if (!body.handle() || !sql::isBlank(body.tail())) return text;
         for (int i = 0; i < body.columnCount(); ++i) columns.push_back(body.columnName(i));
     } catch (const rtl::EDatabaseError&) {
-        return text;
+        return std::nullopt;
     }
     for (std::size_t i = 0; i < columns.size(); ++i)
         for (std::size_t j = i + 1; j < columns.size(); ++j)

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "appserver/Backend.h"
@@ -54,15 +55,27 @@ public:
     data::DataPacket clientText(std::string_view text, const std::vector<SqlValue>& values) override;
     data::DataPacket serverQuery(std::string_view text, const std::vector<SqlValue>& values,
                                  const std::vector<data::FieldDef>* declared) override;
+    void endRead() noexcept override { heldRead_->release(); }
+    // How many texts this connection has compiled (a measure for tests: a text that runs
+    // again is not compiled again, its ORDER BY check included).
+    std::size_t compilations() const { return statements_->compilations() + orderChecks_; }
 
 private:
-    data::DataPacket read(Statement& statement, const std::vector<data::FieldDef>* declared,
+    data::DataPacket read(const StatementCache::Lease& lease, const std::vector<data::FieldDef>* declared,
                           const QueryGuard::Request& guarded);
-    std::string orderByResultColumns(const std::string& text) const;
+    // The text to run for `text`: a reference to the kept result, or to `text` itself.
+    const std::string& orderByResultColumns(const std::string& text);
+    std::optional<std::string> orderedText(const std::string& text);
 
     Database db_;
     ColumnDictionary dictionary_;
     std::unique_ptr<QueryGuard> guard_;
+    // Every text is compiled once: the statements, and what the ORDER BY check made of each
+    // client text. Consecutive requests share one read transaction.
+    std::unique_ptr<StatementCache> statements_;
+    std::unordered_map<std::string, std::string> ordered_;
+    std::size_t orderChecks_ = 0;
+    std::unique_ptr<HeldRead> heldRead_;
 };
 
 // Binds a value to a statement's parameter (1-based).

@@ -4,6 +4,9 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <sqlite3.h>
+
+#include <chrono>
 #include <fstream>
 #include <thread>
 
@@ -187,6 +190,43 @@ TEST(LocalServer, simultaneousSignOnsAreAllRecorded) {
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(std::unique(numbers.begin(), numbers.end()), numbers.end());
     EXPECT_EQ(testing::count(file, "SELECT COUNT(*) FROM GN_SESIO WHERE EST_SESI = 'A'") - before, kSignOns);
+}
+
+// Consecutive requests read one state of the database: a writer of another connection waits
+// while they run, and gets through once they pause; a late-bound call ends the read at once.
+TEST(LocalServer, consecutiveRequestsShareOneRead) {
+    testing::TempFolder folder;
+    const fs::path file = testing::copyDemoDatabase(folder);
+    LocalServer server(file);
+    testing::signOn(server);
+    Database writer(file, OpenMode::ReadWrite);
+    sqlite3_busy_timeout(writer.handle(), 0);
+    auto write = [&] {
+        try {
+            writer.exec("UPDATE GN_EMPRE SET DIR_EMPR = 'X' WHERE COD_EMPR = 1");
+            return true;
+        } catch (const rtl::EDatabaseError&) {
+            return false;
+        }
+    };
+    auto read = [&] { server.getRecords(testing::request("DtsGnEmpre", {Variant::smallint(1)})); };
+
+    read();
+    EXPECT_FALSE(write());
+    read();
+    EXPECT_FALSE(write());
+    bool written = false;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!written && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        written = write();
+    }
+    EXPECT_TRUE(written);
+
+    read();
+    std::vector<Variant> company = {companyArgument(2)};
+    server.invoke("AsignaEmpresa", company);
+    EXPECT_TRUE(write());
 }
 
 // A sign-on or a closing notice that cannot be written is an error to the caller, and a

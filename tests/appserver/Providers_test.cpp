@@ -10,6 +10,7 @@
 #include "appserver/LocalServer.h"
 #include "appserver/QueryGuard.h"
 #include "appserver/SignOn.h"
+#include "appserver/SqliteBackend.h"
 #include "appserver/SqlText.h"
 #include "ClientTexts.h"
 #include "appserver/TestDatabase.h"
@@ -641,6 +642,88 @@ TEST(Providers, requestsStopAtTheirLimits) {
     EXPECT_EQ(defaults.time.count(), 30000);
     EXPECT_EQ(defaults.rows, 1000000);
     EXPECT_EQ(defaults.bytes, 64ll * 1024 * 1024);
+}
+
+// A text is compiled once however often it runs, the ORDER BY check included, and a
+// statement run again answers as it did the first time.
+TEST(Providers, statementsAreCompiledOnceAndReused) {
+    SqliteProviderConnection connection(openSchemaDatabase(demoDatabase()));
+    ProviderRunner runner(connection);
+    SessionContext session{1, "DEMO", "KNmTavix"};
+    Contract c = busiestContract();
+    const std::vector<data::ProviderRequest> requests = {
+        request("DtsPNmContr", {periodStart(), periodEnd()},
+                employeeQuery("NM_ACUMU", "'G', 'C'", "'N'", c.company, "ORDER BY APE_EMPL, NOM_EMPL")),
+        request("DtsPNmHcuen", {Variant(0), Variant("BAN"), Variant::smallint(static_cast<std::int16_t>(c.company)),
+                                Variant(c.employee), Variant(c.number), periodEnd()}),
+        request("DtsPIngresos", {Variant::smallint(static_cast<std::int16_t>(c.company)), Variant(c.employee),
+                                 Variant(c.number), periodStart(), periodEnd()},
+                conceptQuery("NM_ACUMU", "'N'")),
+    };
+    std::vector<data::DataPacket> first;
+    for (const auto& r : requests) first.push_back(runner.run(r, session));
+    const std::size_t compiled = connection.compilations();
+    EXPECT_EQ(compiled, 5u);  // two for the ordered employee query, one for each other text
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            data::DataPacket again = runner.run(requests[i], session);
+            ASSERT_EQ(again.rows.size(), first[i].rows.size()) << i;
+            ASSERT_EQ(again.fields.size(), first[i].fields.size()) << i;
+            for (std::size_t f = 0; f < again.fields.size(); ++f) {
+                EXPECT_EQ(again.fields[f].name, first[i].fields[f].name);
+                EXPECT_EQ(again.fields[f].type, first[i].fields[f].type);
+                EXPECT_EQ(again.fields[f].size, first[i].fields[f].size);
+            }
+            for (std::size_t r = 0; r < again.rows.size(); ++r)
+                for (std::size_t f = 0; f < again.fields.size(); ++f)
+                    EXPECT_EQ(again.rows[r][f].toText(), first[i].rows[r][f].toText());
+        }
+    EXPECT_EQ(connection.compilations(), compiled);
+    EXPECT_FALSE(first[0].rows.empty());
+    EXPECT_FALSE(first[2].rows.empty());
+}
+
+// The plan of a query: the lines of EXPLAIN QUERY PLAN.
+std::vector<std::string> queryPlan(const Database& db, const std::string& text) {
+    Statement explain(db, "EXPLAIN QUERY PLAN " + sql::numberParameters(text).text);
+    std::vector<std::string> lines;
+    while (explain.step()) lines.push_back(explain.text(3));
+    return lines;
+}
+
+// Every provider's query, and every text the module sends, finds the rows of a big table
+// through an index, with the planner's statistics and without them: a scan is allowed only
+// on the small tables of leave types, companies, users' companies and rights (user codes are
+// compared without regard to case).
+TEST(Providers, everyQueryPlanUsesTheIndexes) {
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const ProviderDef& def : providerCatalogue())
+        texts.emplace_back(def.name, def.kind == ProviderDef::Kind::Server ? def.query : def.defaultText);
+    for (const char* table : {"NM_ACUMU", "NM_PRENO"}) {
+        texts.emplace_back("DtsPNmContr", employeeQuery(table, "'G', 'C'", "'N'", 1, "ORDER BY APE_EMPL, NOM_EMPL"));
+        texts.emplace_back("DtsPIngresos", conceptQuery(table, "'N', 'E'"));
+    }
+    testing::TempFolder folder;
+    const std::filesystem::path withoutStatistics = testing::schemaDatabase(folder, "");
+    for (const std::filesystem::path& file : {demoDatabase(), withoutStatistics}) {
+        Database db(file, OpenMode::ReadOnly);
+        for (const auto& [provider, text] : texts) {
+            if (provider == "DtsPNmContr" && text == findProvider(provider)->defaultText) continue;
+            const std::vector<std::string> plan = queryPlan(db, text);
+            std::string shown;
+            for (const std::string& line : plan) shown += "\n  " + line;
+            for (const std::string& line : plan)
+                if (rtl::startsWith(line, "SCAN "))
+                    EXPECT_TRUE(line == "SCAN CONSTANT ROW" || line == "SCAN NM_PAINC" || provider == "DtsPGnUempr" ||
+                                provider == "DtsPPermiso")
+                        << provider << shown;
+            if (provider == "DtsPAcPlant")
+                EXPECT_NE(shown.find("USING INDEX AC_PLANT_EMPLEADO (COD_EMPR=? AND COD_EMPL=?"), std::string::npos)
+                    << shown;
+        }
+    }
+    // The generator leaves the planner's statistics in the file.
+    EXPECT_GT(testing::count(demoDatabase(), "SELECT COUNT(*) FROM sqlite_stat1"), 0);
 }
 
 TEST(Providers, badRequestsNameTheProvider) {
