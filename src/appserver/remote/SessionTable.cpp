@@ -45,12 +45,17 @@ SessionTable::~SessionTable() {
     }
     stop_.notify_all();
     sweeper_.join();
+    closeAll("el servidor se detiene");
+}
+
+void SessionTable::closeAll(std::string_view reason) {
     std::map<std::string, std::shared_ptr<Session>> left;
     {
         std::lock_guard lock(mutex_);
         left.swap(sessions_);
     }
-    for (auto& [handle, session] : left) log_.write(sessionName(session->number) + " cerrada: el servidor se detiene");
+    for (auto& [handle, session] : left)
+        log_.write(sessionName(session->number) + " cerrada: " + std::string(reason));
 }
 
 SessionTable::Opened SessionTable::open(const std::string& peer) {

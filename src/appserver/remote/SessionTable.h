@@ -69,6 +69,8 @@ public:
     // Ends the session, if it is still open, and logs why.
     void close(const std::string& handle, std::string_view reason);
     void closeIdle(std::chrono::steady_clock::time_point now);
+    // Ends every session, each logged with the reason.
+    void closeAll(std::string_view reason);
     std::size_t size() const;
 
 private:

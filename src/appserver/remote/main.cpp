@@ -82,6 +82,9 @@ int serve(const ServerSettings& settings, const sigset_t& stopSignals) {
         int signal = 0;
         sigwait(&stopSignals, &signal);
         log.write(std::string("señal ") + strsignal(signal) + ": el servidor se detiene");
+        // The sessions end first, so that the calls that the shutdown cancels are not taken
+        // for clients that went away.
+        sessions.closeAll("el servidor se detiene");
         server->Shutdown(std::chrono::system_clock::now() + std::chrono::seconds(5));
     });
     server->Wait();
