@@ -80,17 +80,22 @@ TempFolder* ServerProgram::folder_ = nullptr;
 TestCertificate* ServerProgram::certificate_ = nullptr;
 
 TEST_F(ServerProgram, bothServerIdentitiesReachTheServerAndPrintTheEmbeddedSlips) {
-    const HostRun embedded = runHost("embebido", "LOCAL", "localhost");
-    ASSERT_EQ(embedded.status, 0) << embedded.output;
-    ASSERT_TRUE(fs::exists(pdfOf("embebido"))) << embedded.output;
-
+    auto embedded = std::async(std::launch::async, [] { return runHost("embebido", "LOCAL", "localhost"); });
     ServerProcess server(serverSettings(), *folder_ / "server.log");
     ASSERT_NE(server.port(), 0);
     // The local server component forwards to the computer it is given; the remote data
     // module is reached directly under DCOM.
-    for (const char* protocol : {"TCP", "DCOM"}) {
+    const char* protocols[] = {"TCP", "DCOM"};
+    std::vector<std::future<HostRun>> runs;
+    for (const char* protocol : protocols)
+        runs.push_back(std::async(std::launch::async, [&, protocol] { return runHost(protocol, protocol, server.address()); }));
+    const HostRun reference = embedded.get();
+    ASSERT_EQ(reference.status, 0) << reference.output;
+    ASSERT_TRUE(fs::exists(pdfOf("embebido"))) << reference.output;
+    for (int i = 0; i < 2; ++i) {
+        const std::string protocol = protocols[i];
         SCOPED_TRACE(protocol);
-        const HostRun run = runHost(protocol, protocol, server.address());
+        const HostRun run = runs[i].get();
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find("Servidor : " + os::hostName() + "     Protocolo: " + protocol), std::string::npos)
             << run.output;
@@ -197,9 +202,7 @@ TEST_F(ServerProgram, aServerThatCannotBeTrustedOrDoesNotAnswerStopsTheStartUpWi
 // embedded server's slips from either server, and the sessions and closing notices of both
 // land in the database.
 TEST_F(ServerProgram, twoServersOnOnePostgreSqlDatabasePrintTheEmbeddedSlips) {
-    const HostRun embedded = runHost("embebido", "LOCAL", "localhost");
-    ASSERT_EQ(embedded.status, 0) << embedded.output;
-
+    auto embedded = std::async(std::launch::async, [] { return runHost("embebido", "LOCAL", "localhost"); });
     PgTestServer& pg = PgTestServer::shared();
     const DatabaseSettings database = pg.newDatabase("oficina");
     DemoOptions options;  // the options of the SQLite file above
@@ -223,6 +226,9 @@ TEST_F(ServerProgram, twoServersOnOnePostgreSqlDatabasePrintTheEmbeddedSlips) {
     ServerProcess second(settings, logs / "segundo.log");
     ASSERT_NE(first.port(), 0);
     ASSERT_NE(second.port(), 0);
+
+    const HostRun reference = embedded.get();
+    ASSERT_EQ(reference.status, 0) << reference.output;
 
     // Two clerks on each server at once, by either of the module's ways to it.
     const std::pair<std::string, std::string> clerks[] = {
@@ -272,16 +278,23 @@ TEST_F(ServerProgram, missingSettingsStopTheServerWithTheirReason) {
         {"NUBERO_IDLE_TIMEOUT", "media hora",
          "nmtavix-appserver: El tiempo de inactividad no es un número de segundos: media hora"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.variable);
-        Environment settings = serverSettings();
-        settings[c.variable] = c.value;
-        settings["HOME"] = folder_->path().string();
-        const fs::path out = *folder_ / "arranque.log";
-        EXPECT_EQ(runProgram({NM_APPSERVER_PROGRAM, "--config", (*folder_ / "appserver.ini").string()}, settings, out,
-                             60s),
-                  1);
-        EXPECT_NE(readFile(out).find(c.reason), std::string::npos) << readFile(out);
+    // Each case in a process of its own at once: starting a server takes its time.
+    std::vector<std::future<std::pair<int, std::string>>> runs;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        runs.push_back(std::async(std::launch::async, [&, i] {
+            Environment settings = serverSettings();
+            settings[cases[i].variable] = cases[i].value;
+            settings["HOME"] = folder_->path().string();
+            const fs::path out = *folder_ / ("arranque" + std::to_string(i) + ".log");
+            const int status = runProgram({NM_APPSERVER_PROGRAM, "--config", (*folder_ / "appserver.ini").string()},
+                                          settings, out, 60s);
+            return std::make_pair(status, readFile(out));
+        }));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].variable);
+        const auto [status, output] = runs[i].get();
+        EXPECT_EQ(status, 1);
+        EXPECT_NE(output.find(cases[i].reason), std::string::npos) << output;
     }
 }
 
