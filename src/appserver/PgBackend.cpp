@@ -60,6 +60,8 @@ QueryError classify(const PgError& e, const RequestLimits& limits) {
 }  // namespace
 
 SqlRows PgSqlConnection::query(std::string_view sql, const std::vector<SqlValue>& values) {
+    // Outside a transaction a lost connection is made again; inside one, the failure stands.
+    if (depth_ == 0) db_.reconnectIfLost();
     PgResult result = db_.execPrepared(dollarParameters(sql), values);
     SqlRows rows;
     for (int c = 0; c < result.columnCount(); ++c) rows.columns.push_back(result.columnName(c));
@@ -179,6 +181,7 @@ data::DataPacket PgProviderConnection::run(PgConnection& db, std::string_view te
         } catch (const rtl::EDatabaseError&) {
         }
     };
+    db.reconnectIfLost();
     try {
         db.exec("BEGIN READ ONLY; SET LOCAL statement_timeout = " + std::to_string(limits_.time.count()));
         db.stream(dollarParameters(text), values, [&](const PgResult& r) {

@@ -162,6 +162,15 @@ PgConnection& PgConnection::operator=(PgConnection&& other) noexcept {
     return *this;
 }
 
+bool PgConnection::reconnectIfLost() {
+    if (PQstatus(conn_) == CONNECTION_OK) return true;
+    prepared_.clear();
+    tables_.clear();
+    columns_.clear();
+    PQreset(conn_);
+    return PQstatus(conn_) == CONNECTION_OK;
+}
+
 void PgConnection::fail(pg_result* result) const {
     std::string message, state;
     if (result) {

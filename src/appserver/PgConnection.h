@@ -87,6 +87,11 @@ public:
 
     pg_conn* handle() const { return conn_; }
 
+    // A connection that the server dropped (a restart, a network cut) is made again, with
+    // its prepared statements forgotten; true when it is usable. The statement that met the
+    // loss has failed already; the next one runs on the new connection.
+    bool reconnectIfLost();
+
     // Runs one or more statements of the server's own text, without values.
     void exec(std::string_view sql);
     // One statement with $1..$n, prepared on first use and kept for the connection's life.

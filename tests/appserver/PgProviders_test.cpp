@@ -222,7 +222,21 @@ TEST(PgProviders, signOnsAndExitsOfEveryServerLandInTheDatabase) {
     // The company change and the data of the new company work on either server.
     std::vector<Variant> companyTwo = {Variant(rtl::VarArray({Variant(2)}))};
     second.invoke("AsignaEmpresa", companyTwo);
-    EXPECT_EQ(second.getRecords(request("DtsGnEmpre", {Variant::smallint(2)})).rows.size(), 1u);
+    const data::ProviderRequest header = request("DtsGnEmpre", {Variant::smallint(2)});
+    EXPECT_EQ(second.getRecords(header).rows.size(), 1u);
+
+    // A connection that the database server drops fails its request and is made again for
+    // the next one.
+    PgConnection(admin).exec("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity"
+                             " WHERE usename IN ('nubero_lectura', 'nubero_escritura')");
+    EXPECT_THROW(second.getRecords(header), rtl::EDatabaseError);
+    EXPECT_EQ(second.getRecords(header).rows.size(), 1u);
+    // (The first server signed on again above: its exit is the first of its new session.)
+    EXPECT_THROW(first.invoke("ActualizarSalidas", exit), rtl::EDatabaseError);
+    first.invoke("ActualizarSalidas", exit);
+    EXPECT_EQ(countRows(admin, "SELECT COUNT(*) FROM GN_SALID WHERE NUM_SESI = " +
+                                   std::to_string(first.session()->number)),
+              1);
 }
 
 // The demo generator writes the schema, the roles' rights and the rows in one transaction, and
