@@ -204,6 +204,45 @@ TEST_F(PaySlipOnScreen, typedDatesAndAClickOnSeleccionFillTheGrid) {
     }
 }
 
+TEST_F(PaySlipOnScreen, thePointerShowsHintsAndTheShortcutsAndMenusRunTheirCommands) {
+    // Hover: the status panel shows the hint while the pointer is over the button.
+    QWidget* preliminar = widgetNamed("BitBtnPrelimin");
+    QWidget* hint = widgetNamed("PnlHint");
+    ASSERT_TRUE(preliminar && hint);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(preliminar, &enter);
+    EXPECT_EQ(forma_->get<ui::TPanel>("PnlHint").caption(), "Presentación Preliminar");
+    EXPECT_EQ(preliminar->toolTip(), "Presentación Preliminar");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(preliminar, &leave);
+    EXPECT_EQ(forma_->get<ui::TPanel>("PnlHint").caption(), "Nubero HCM");
+
+    // Ctrl+Q on the window runs the QBE item, which presses "Selección".
+    escribir("EdtFecInicial", fecha(1));
+    escribir("EdtFecFinal", fecha(31));
+    std::size_t before = pedidos("DtsPNmContr").size();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : widgetNamed("FrmNmTavix"), Qt::Key_Q,
+                    Qt::ControlModifier);
+    EXPECT_EQ(pedidos("DtsPNmContr").size(), before + 1);
+    EXPECT_GT(widgetNamed<QTableView>("DBGFrm")->model()->rowCount(), 0);
+
+    // The menu item does the same as its shortcut.
+    QAction* qbe = nullptr;
+    for (QAction* a : widgetNamed("FrmNmTavix")->findChildren<QAction*>())
+        if (a->text().startsWith("QBE")) qbe = a;
+    ASSERT_NE(qbe, nullptr);
+    qbe->trigger();
+    EXPECT_EQ(pedidos("DtsPNmContr").size(), before + 2);
+}
+
+TEST_F(PaySlipOnScreen, theScreenCursorIsTheHourglassWhileTheModelSaysSo) {
+    ui::screen().setCursor(ui::crHourGlass);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    ui::screen().setCursor(ui::crDefault);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(PaySlipOnScreen, aMessageBoxIsModalSpanishAndDisablesTheGridWhileOpen) {
     NativeDialogs native;
 
