@@ -59,33 +59,94 @@ QueryError classify(const PgError& e, const RequestLimits& limits) {
 
 }  // namespace
 
-SqlRows PgSqlConnection::query(std::string_view sql, const std::vector<SqlValue>& values) {
-    // Outside a transaction a lost connection is made again; inside one, the failure stands.
-    if (depth_ == 0) db_.reconnectIfLost();
-    PgResult result = db_.execPrepared(dollarParameters(sql), values);
-    SqlRows rows;
-    for (int c = 0; c < result.columnCount(); ++c) rows.columns.push_back(result.columnName(c));
-    rows.rows.reserve(static_cast<std::size_t>(result.rowCount()));
-    for (int r = 0; r < result.rowCount(); ++r) {
-        std::vector<SqlValue> row;
-        row.reserve(rows.columns.size());
-        for (int c = 0; c < result.columnCount(); ++c) row.push_back(result.value(r, c));
-        rows.rows.push_back(std::move(row));
-    }
-    return rows;
+PgPool::PgPool(PgConnectOptions options, std::size_t idle) : options_(std::move(options)), keep_(idle) {}
+
+PgPool::Lease::~Lease() {
+    if (pool_ && connection_) pool_->release(std::move(connection_));
 }
 
-void PgSqlConnection::script(std::string_view sql) { db_.exec(sql); }
+PgPool::Lease PgPool::acquire() {
+    std::unique_ptr<PgConnection> connection;
+    {
+        std::lock_guard lock(mutex_);
+        if (!idle_.empty()) {
+            connection = std::move(idle_.back());
+            idle_.pop_back();
+        }
+    }
+    if (!connection || !connection->reconnectIfLost()) connection = std::make_unique<PgConnection>(options_);
+    return Lease(shared_from_this(), std::move(connection));
+}
+
+void PgPool::release(std::unique_ptr<PgConnection> connection) noexcept {
+    if (connection->lost() || !connection->idle()) return;
+    std::lock_guard lock(mutex_);
+    if (idle_.size() < keep_) idle_.push_back(std::move(connection));
+    // Otherwise it closes as it goes out of scope.
+}
+
+template <class F>
+auto PgSqlConnection::onConnection(F&& f) {
+    if (own_) {
+        // Outside a transaction a lost connection is made again; inside one, the failure stands.
+        if (depth_ == 0) own_->reconnectIfLost();
+        return f(*own_);
+    }
+    if (pinned_) return f(**pinned_);
+    PgPool::Lease lease = pool_->acquire();
+    return f(*lease);
+}
+
+PgConnection& PgSqlConnection::connection() {
+    if (own_) return *own_;
+    if (!pinned_) throw rtl::EDatabaseError("no hay una transacción abierta");
+    return **pinned_;
+}
+
+SqlRows PgSqlConnection::query(std::string_view sql, const std::vector<SqlValue>& values) {
+    return onConnection([&](PgConnection& db) {
+        PgResult result = db.execPrepared(dollarParameters(sql), values);
+        SqlRows rows;
+        for (int c = 0; c < result.columnCount(); ++c) rows.columns.push_back(result.columnName(c));
+        rows.rows.reserve(static_cast<std::size_t>(result.rowCount()));
+        for (int r = 0; r < result.rowCount(); ++r) {
+            std::vector<SqlValue> row;
+            row.reserve(rows.columns.size());
+            for (int c = 0; c < result.columnCount(); ++c) row.push_back(result.value(r, c));
+            rows.rows.push_back(std::move(row));
+        }
+        return rows;
+    });
+}
+
+void PgSqlConnection::script(std::string_view sql) {
+    onConnection([&](PgConnection& db) {
+        db.exec(sql);
+        return 0;
+    });
+}
 
 void PgSqlConnection::begin() {
-    db_.exec(depth_ == 0 ? std::string("BEGIN") : "SAVEPOINT nm_" + std::to_string(depth_));
+    if (depth_ == 0 && pool_) pinned_.emplace(pool_->acquire());
+    try {
+        connection().exec(depth_ == 0 ? std::string("BEGIN") : "SAVEPOINT nm_" + std::to_string(depth_));
+    } catch (...) {
+        if (depth_ == 0) pinned_.reset();
+        throw;
+    }
     ++depth_;
 }
 
 void PgSqlConnection::commit() {
     if (depth_ == 0) return;
     --depth_;
-    db_.exec(depth_ == 0 ? std::string("COMMIT") : "RELEASE nm_" + std::to_string(depth_));
+    try {
+        connection().exec(depth_ == 0 ? std::string("COMMIT") : "RELEASE nm_" + std::to_string(depth_));
+    } catch (...) {
+        if (depth_ == 0) pinned_.reset();
+        throw;
+    }
+    if (depth_ == 0) pinned_.reset();
 }
 
 void PgSqlConnection::rollback() noexcept {
@@ -93,17 +154,19 @@ void PgSqlConnection::rollback() noexcept {
     --depth_;
     try {
         if (depth_ == 0)
-            db_.exec("ROLLBACK");
+            connection().exec("ROLLBACK");
         else
-            db_.exec("ROLLBACK TO nm_" + std::to_string(depth_) + "; RELEASE nm_" + std::to_string(depth_));
+            connection().exec("ROLLBACK TO nm_" + std::to_string(depth_) + "; RELEASE nm_" + std::to_string(depth_));
     } catch (const rtl::EDatabaseError&) {
     }
+    if (depth_ == 0) pinned_.reset();
 }
 
-PgProviderConnection::PgProviderConnection(PgConnection reader, PgConnectOptions accounts)
-    : db_(std::move(reader)), accountsOptions_(std::move(accounts)) {
+PgProviderConnection::PgProviderConnection(std::shared_ptr<PgPool> reader, std::shared_ptr<PgPool> accounts)
+    : reader_(std::move(reader)), accounts_(std::move(accounts)) {
+    PgPool::Lease db = reader_->acquire();
     limits_ = requestLimits([&](std::string_view name) -> std::optional<std::string> {
-        PgResult r = db_.execPrepared("SELECT VAL_PARA FROM GN_PARSV WHERE NOM_PARA = $1", {std::string(name)});
+        PgResult r = db->execPrepared("SELECT VAL_PARA FROM GN_PARSV WHERE NOM_PARA = $1", {std::string(name)});
         if (r.rowCount() == 0 || r.isNull(0, 0)) return std::nullopt;
         return std::string(r.text(0, 0));
     });
@@ -117,21 +180,30 @@ data::DataPacket PgProviderConnection::clientText(std::string_view text, const s
     for (const std::string& name : sql::calledFunctions(text))
         if (!allowedFunction(name))
             throw QueryError(QueryError::Kind::DeniedFunction, "la función " + name + " no está permitida");
-    return run(db_, text, values, nullptr);
+    return run(*reader_, text, values, nullptr);
 }
 
 data::DataPacket PgProviderConnection::serverQuery(std::string_view text, const std::vector<SqlValue>& values,
                                                    const std::vector<data::FieldDef>* declared) {
-    if (readsPrivateTable(text)) {
-        if (!accounts_) accounts_.emplace(accountsOptions_);
-        return run(*accounts_, text, values, declared);
-    }
-    return run(db_, text, values, declared);
+    return run(readsPrivateTable(text) ? *accounts_ : *reader_, text, values, declared);
 }
 
-data::DataPacket PgProviderConnection::run(PgConnection& db, std::string_view text,
-                                           const std::vector<SqlValue>& values,
+data::DataPacket PgProviderConnection::run(PgPool& pool, std::string_view text, const std::vector<SqlValue>& values,
                                            const std::vector<data::FieldDef>* declared) {
+    for (int attempt = 0;; ++attempt) {
+        PgPool::Lease db = pool.acquire();
+        try {
+            return runOn(*db, text, values, declared);
+        } catch (const QueryError&) {
+            if (attempt == 0 && db->lost()) continue;
+            throw;
+        }
+    }
+}
+
+data::DataPacket PgProviderConnection::runOn(PgConnection& db, std::string_view text,
+                                             const std::vector<SqlValue>& values,
+                                             const std::vector<data::FieldDef>* declared) {
     const ColumnDictionary& dictionary = schemaDictionary();
     std::vector<ResultColumn> columns;
     std::vector<std::vector<SqlValue>> rows;
@@ -181,7 +253,6 @@ data::DataPacket PgProviderConnection::run(PgConnection& db, std::string_view te
         } catch (const rtl::EDatabaseError&) {
         }
     };
-    db.reconnectIfLost();
     try {
         db.exec("BEGIN READ ONLY; SET LOCAL statement_timeout = " + std::to_string(limits_.time.count()));
         db.stream(dollarParameters(text), values, [&](const PgResult& r) {
@@ -217,7 +288,10 @@ namespace {
 
 class PgBackend final : public Backend {
 public:
-    explicit PgBackend(DatabaseSettings settings) : settings_(std::move(settings)) {}
+    explicit PgBackend(DatabaseSettings settings)
+        : settings_(std::move(settings)),
+          reader_(std::make_shared<PgPool>(settings_.reader)),
+          writer_(std::make_shared<PgPool>(settings_.writer)) {}
     Engine engine() const override { return Engine::PostgreSQL; }
     std::string engineName() const override { return "PG"; }
     std::string databaseName() const override { return settings_.reader.database; }
@@ -225,14 +299,16 @@ public:
         return settings_.reader.host.empty() ? std::string("localhost") : settings_.reader.host;
     }
     std::unique_ptr<ProviderConnection> openProviders() override {
-        return std::make_unique<PgProviderConnection>(PgConnection(settings_.reader), settings_.writer);
+        return std::make_unique<PgProviderConnection>(reader_, writer_);
     }
     std::unique_ptr<SqlConnection> openAccounts() override {
-        return std::make_unique<PgSqlConnection>(PgConnection(settings_.writer));
+        return std::make_unique<PgSqlConnection>(writer_);
     }
 
 private:
     DatabaseSettings settings_;
+    std::shared_ptr<PgPool> reader_;
+    std::shared_ptr<PgPool> writer_;
 };
 
 }  // namespace

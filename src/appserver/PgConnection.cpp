@@ -171,6 +171,9 @@ bool PgConnection::reconnectIfLost() {
     return PQstatus(conn_) == CONNECTION_OK;
 }
 
+bool PgConnection::lost() const { return PQstatus(conn_) != CONNECTION_OK; }
+bool PgConnection::idle() const { return PQtransactionStatus(conn_) == PQTRANS_IDLE; }
+
 void PgConnection::fail(pg_result* result) const {
     std::string message, state;
     if (result) {

@@ -91,6 +91,10 @@ public:
     // its prepared statements forgotten; true when it is usable. The statement that met the
     // loss has failed already; the next one runs on the new connection.
     bool reconnectIfLost();
+    // True once the connection to the server is gone.
+    bool lost() const;
+    // True when no transaction is open or failed on the connection.
+    bool idle() const;
 
     // Runs one or more statements of the server's own text, without values.
     void exec(std::string_view sql);

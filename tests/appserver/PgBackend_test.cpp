@@ -56,7 +56,7 @@ TEST(PgBackend, rolesReadAndWriteOnlyWhatTheyMay) {
         EXPECT_EQ(sqlStateOf([&] { reader.exec("SELECT * FROM " + table); }), kSqlStateInsufficientPrivilege);
     }
 
-    PgSqlConnection writer{PgConnection(s.writer)};
+    PgSqlConnection writer{std::make_shared<PgPool>(s.writer)};
     SqlRows session = writer.query(
         "INSERT INTO GN_SESIO (COD_USUA, EST_SESI, FEC_INGR) VALUES (?1, 'A', ?2) RETURNING NUM_SESI",
         {std::string("DEMO"), 45000.5});
@@ -69,7 +69,7 @@ TEST(PgBackend, rolesReadAndWriteOnlyWhatTheyMay) {
 
 TEST(PgBackend, clientTextsStayReadOnlyAndWithinTheirLimits) {
     const DatabaseSettings& s = schemaOnly();
-    PgProviderConnection db{PgConnection(s.reader), s.writer};
+    PgProviderConnection db{std::make_shared<PgPool>(s.reader), std::make_shared<PgPool>(s.writer)};
     EXPECT_EQ(db.limits().time.count(), 300);
     using Kind = QueryError::Kind;
     struct Case {
@@ -119,7 +119,7 @@ TEST(PgBackend, serverStatementsTakeNumberedValues) {
     EXPECT_EQ(dollarParameters("SELECT ?1, '?2', \"?3\" -- ?4\n, ?12 FROM T WHERE A = ?100"),
               "SELECT $1, '?2', \"?3\" -- ?4\n, $12 FROM T WHERE A = $100");
     const DatabaseSettings& s = schemaOnly();
-    PgSqlConnection db{PgConnection(s.writer)};
+    PgSqlConnection db{std::make_shared<PgPool>(s.writer)};
     // A null that the statement compares takes the column's type; a text compares with a number.
     SqlRows rows = db.query("SELECT COD_EMPR FROM GN_EMPRE WHERE COALESCE(?1, COD_EMPR) = COD_EMPR AND NIT_EMPR = ?2",
                             {SqlValue{}, std::string("20100")});

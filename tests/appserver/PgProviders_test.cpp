@@ -225,11 +225,21 @@ TEST(PgProviders, signOnsAndExitsOfEveryServerLandInTheDatabase) {
     const data::ProviderRequest header = request("DtsGnEmpre", {Variant::smallint(2)});
     EXPECT_EQ(second.getRecords(header).rows.size(), 1u);
 
-    // A connection that the database server drops fails its request and is made again for
-    // the next one.
+    // The sessions share their connections: as many as requests run at once.
+    std::vector<std::unique_ptr<LocalServer>> more;
+    const std::shared_ptr<Backend> backend = openBackend(settings);
+    for (int i = 0; i < 6; ++i) {
+        more.push_back(std::make_unique<LocalServer>(backend));
+        testing::signOn(*more.back());
+        EXPECT_EQ(more.back()->getRecords(header).rows.size(), 1u);
+    }
+    EXPECT_LE(countRows(admin, "SELECT COUNT(*) FROM pg_stat_activity WHERE usename IN ('nubero_lectura', 'nubero_escritura')"),
+              6);
+
+    // A connection that the database server drops is made again: a read runs once more on
+    // a new one; a write fails, and the next one runs on a new one.
     PgConnection(admin).exec("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity"
                              " WHERE usename IN ('nubero_lectura', 'nubero_escritura')");
-    EXPECT_THROW(second.getRecords(header), rtl::EDatabaseError);
     EXPECT_EQ(second.getRecords(header).rows.size(), 1u);
     // (The first server signed on again above: its exit is the first of its new session.)
     EXPECT_THROW(first.invoke("ActualizarSalidas", exit), rtl::EDatabaseError);
