@@ -9,6 +9,7 @@
 #include "data/XmlDataPacket.h"
 #include "rtl/Exceptions.h"
 #include "ui/Definition.h"
+#include "ui/Forms.h"
 #include "ui/Reader.h"
 
 namespace data {
@@ -68,6 +69,8 @@ DataPacket TClientDataSet::fetchPacket() {
     if (!remoteServer_) databaseError("Missing remote server", this);
     if (providerName_.empty()) databaseError("Missing provider name", this);
     std::shared_ptr<data::AppServer> server = remoteServer_->appServer();
+    // The person sees that the server is being asked.
+    ui::ScreenCursorWhile wait(ui::crSQLWait);
     return server->getRecords(request());
 }
 

@@ -296,6 +296,24 @@ private:
 
 Screen& screen();
 
+// Shows a cursor on the screen for as long as it lives, then the one that was there before (also
+// when an exception leaves the scope). A cursor already set by the caller (an hourglass over a
+// whole report) stays: only the default arrow is replaced.
+class ScreenCursorWhile {
+public:
+    explicit ScreenCursorWhile(Cursor cursor) : saved_(screen().cursor()) {
+        if (saved_ == crDefault) screen().setCursor(cursor);
+    }
+    ~ScreenCursorWhile() {
+        if (saved_ == crDefault) screen().setCursor(saved_);
+    }
+    ScreenCursorWhile(const ScreenCursorWhile&) = delete;
+    ScreenCursorWhile& operator=(const ScreenCursorWhile&) = delete;
+
+private:
+    Cursor saved_;
+};
+
 // Sets the screen cursor back to the default arrow when it goes out of scope, also when an
 // exception leaves the scope.
 class DefaultCursorOnExit {

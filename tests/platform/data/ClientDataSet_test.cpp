@@ -9,6 +9,7 @@
 #include "FakeServer_support.h"
 #include "data/SClientDataSet.h"
 #include "rtl/Exceptions.h"
+#include "ui/Forms.h"
 #include "ui/Reader.h"
 
 namespace {
@@ -62,6 +63,29 @@ TEST(ClientDataSet, eachOpenSendsOneRequestWithTheParametersInListOrder) {
     EXPECT_EQ(m.server().requestCount("dtspvacaciones"), 2);
     m.qry.refresh();
     EXPECT_EQ(m.server().requestCount(), 3);
+}
+
+TEST(ClientDataSet, theScreenShowsTheWaitCursorWhileTheServerIsAsked) {
+    Module m;
+    std::vector<ui::Cursor> seen;
+    m.server().setProvider("DtsPVacaciones", [&](const data::ProviderRequest&) {
+        seen.push_back(ui::screen().cursor());
+        return data::DataPacket{{{"COD_EMPR", FieldType::Smallint}}, {}};
+    });
+    m.qry.open();
+    EXPECT_EQ(ui::screen().cursor(), ui::crDefault);
+    // A cursor that the caller set for longer (a report's hourglass) stays as it is.
+    ui::screen().setCursor(ui::crHourGlass);
+    m.qry.close();
+    m.qry.open();
+    EXPECT_EQ(ui::screen().cursor(), ui::crHourGlass);
+    ui::screen().setCursor(ui::crDefault);
+    // An error of the server leaves the arrow again.
+    m.server().failProvider("DtsPVacaciones", "ORA-03113");
+    m.qry.close();
+    EXPECT_THROW(m.qry.open(), rtl::EDatabaseError);
+    EXPECT_EQ(ui::screen().cursor(), ui::crDefault);
+    EXPECT_EQ(seen, (std::vector<ui::Cursor>{ui::crSQLWait, ui::crHourGlass}));
 }
 
 TEST(ClientDataSet, openFailuresNameTheDatasetAndLeaveItClosed) {

@@ -236,11 +236,13 @@ TEST_F(PaySlipOnScreen, thePointerShowsHintsAndTheShortcutsAndMenusRunTheirComma
 }
 
 TEST_F(PaySlipOnScreen, theScreenCursorIsTheHourglassWhileTheModelSaysSo) {
-    ui::screen().setCursor(ui::crHourGlass);
-    ASSERT_NE(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    ui::screen().setCursor(ui::crDefault);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    for (ui::Cursor busy : {ui::crHourGlass, ui::crSQLWait}) {
+        ui::screen().setCursor(busy);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        ui::screen().setCursor(ui::crDefault);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
 }
 
 TEST_F(PaySlipOnScreen, aMessageBoxIsModalSpanishAndDisablesTheGridWhileOpen) {
