@@ -179,6 +179,16 @@ TEST_F(RemoteService, aServerWhoseCertificateIsNotTrustedIsRefused) {
     EXPECT_EQ(server.sessions().size(), 0u);
 }
 
+TEST_F(RemoteService, aSessionThatTheServerCannotOpenSaysWhy) {
+    InProcessServer server([]() -> std::shared_ptr<data::AppServer> {
+        throw rtl::EDatabaseError("No se pudo conectar con la base de datos de la oficina");
+    }, *certificate_);
+    EXPECT_THROW_MSG(connect(server.address()), rtl::EOleError,
+                     "No se pudo abrir la sesión: El servidor de aplicaciones " + server.address() +
+                         " respondió: No se pudo conectar con la base de datos de la oficina");
+    EXPECT_EQ(server.sessions().size(), 0u);
+}
+
 // A server that takes longer than the client's deadline.
 class SlowServer : public data::AppServer {
 public:

@@ -157,11 +157,13 @@ struct RemoteAppServer::Channel {
                    (timeout == std::chrono::seconds(1) ? " segundo" : " segundos");
         case grpc::StatusCode::NOT_FOUND:
             return "La sesión con el servidor de aplicaciones " + target + " ha terminado";
-        case grpc::StatusCode::RESOURCE_EXHAUSTED:
-            return "El servidor de aplicaciones " + target + " no admite más sesiones (" +
-                   status.error_message() + ")";
+        case grpc::StatusCode::UNAVAILABLE:
+            return "No hay comunicación con el servidor de aplicaciones " + target + " (" + status.error_message() +
+                   ")";
+        case grpc::StatusCode::FAILED_PRECONDITION:
+            return "El servidor de aplicaciones " + target + " respondió: " + status.error_message();
         default:
-            return "No hay comunicación con el servidor de aplicaciones " + target + " (" +
+            return "Error en la comunicación con el servidor de aplicaciones " + target + " (" +
                    status.error_message() + ")";
         }
     }
