@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -84,6 +85,21 @@ PreviewPeer::PreviewPeer(report::TfrxPreviewForm& preview) : FormPeer(preview), 
     scroll_->setWidget(page_);
     scroll_->viewport()->installEventFilter(this);
     layout->addWidget(scroll_, 1);
+
+    // The page keys turn pages, as the buttons do, wherever the focus is in the window.
+    const std::pair<QKeySequence, void (P::*)()> keys[] = {
+        {QKeySequence(Qt::Key_PageDown), &P::Next},
+        {QKeySequence(Qt::Key_PageUp), &P::Prior},
+        {QKeySequence(Qt::CTRL | Qt::Key_Home), &P::First},
+        {QKeySequence(Qt::CTRL | Qt::Key_End), &P::Last},
+    };
+    for (const auto& [sequence, run] : keys) {
+        auto* shortcut = new QShortcut(sequence, widget());
+        report::TfrxPreviewForm* preview = &preview_;
+        QObject::connect(shortcut, &QShortcut::activated, shortcut, [this, preview, run = run] {
+            command([preview, run] { (preview->*run)(); });
+        });
+    }
 }
 
 PreviewPeer::~PreviewPeer() = default;

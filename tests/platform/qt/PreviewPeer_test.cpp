@@ -87,6 +87,12 @@ TEST_F(NativeTest, thePreviewWindowShowsThePagesAndItsButtonsMoveThroughThem) {
         number->setValue(1);  // typed into the page number
         EXPECT_EQ(preview.pageNo(), 1);
         EXPECT_EQ(text->text(), "Página 1 de 3");
+        window.activateWindow();  // the offscreen platform does not activate windows by itself
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_PageDown);
+        EXPECT_EQ(preview.pageNo(), 2);
+        QTest::keyClick(&window, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(preview.pageNo(), 3);
 
         // The buttons the report offers, and only those.
         EXPECT_FALSE(widgetNamed<QToolButton>("BtnImprimir")->isHidden());
