@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes pictures of the module's windows to out/screens/, for people to look at: the pay slip
-# form with December 2024's employees selected (FrmNmTavix.png) and a message box of the
-# module (mensaje-1.png, the notes button's). The windows are drawn by Qt's offscreen platform,
+# form with December 2024's employees selected (FrmNmTavix.png), the report preview on its
+# first page (frxPreviewForm.png) and a message box of the module (mensaje-1.png, the notes
+# button's). The windows are drawn by Qt's offscreen platform,
 # so no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,4 +29,4 @@ LANG=es_PE.UTF-8 QT_QPA_PLATFORM=offscreen NUBERO_CLAVE="$password" "$build/bin/
   --window --screens "$screens" \
   --do "type EdtFecInicial 01/12/2024" --do "leave EdtFecInicial" \
   --do "type EdtFecFinal 31/12/2024" --do "leave EdtFecFinal" \
-  --do "click DBQbe1" --do "show LblNroReg" --do "click NotasNubero"
+  --do "click DBQbe1" --do "show LblNroReg" --do "click BitBtnPrelimin" --do "click NotasNubero"

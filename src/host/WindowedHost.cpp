@@ -25,7 +25,8 @@ public:
     NM_COMPONENT_CLASS(TFrmMarco)
 };
 
-// Forwards every dialog to the host's own and keeps a picture of each message box.
+// Forwards every dialog to the host's own and keeps a picture of each message box and of each
+// form shown modally (the report preview), as it opens.
 class WindowedSession::PicturingDialogs : public ui::DialogService {
 public:
     PicturingDialogs(ui::DialogService& inner, std::string folder) : inner_(inner), folder_(std::move(folder)) {}
@@ -55,7 +56,15 @@ public:
                                                                       const std::vector<ui::QueryField>& fields) override {
         return inner_.ExecuteQueryDialog(caption, fields);
     }
-    void ShowModal(ui::Form& form) override { inner_.ShowModal(form); }
+    std::optional<std::string> ExecutePrintDialog(const ui::TPrintDialog& dialog) override {
+        return inner_.ExecutePrintDialog(dialog);
+    }
+    void ShowModal(ui::Form& form) override {
+        std::string file = folder_ + "/" + form.name() + ".png";
+        if (ui::nativeBackend() && ui::nativeBackend()->savePicture(form, file))
+            std::cout << "Imagen escrita: " << file << "\n";
+        inner_.ShowModal(form);
+    }
     void ShowHelp(const std::string& helpFile, int command, std::intptr_t data) override {
         inner_.ShowHelp(helpFile, command, data);
     }
