@@ -185,15 +185,16 @@ data::DataPacket PgProviderConnection::clientText(std::string_view text, const s
 
 data::DataPacket PgProviderConnection::serverQuery(std::string_view text, const std::vector<SqlValue>& values,
                                                    const std::vector<data::FieldDef>* declared) {
-    return run(readsPrivateTable(text) ? *accounts_ : *reader_, text, values, declared);
+    if (readsPrivateTable(text)) return run(*accounts_, text, values, declared, ReadOnly::ByTransaction);
+    return run(*reader_, text, values, declared);
 }
 
 data::DataPacket PgProviderConnection::run(PgPool& pool, std::string_view text, const std::vector<SqlValue>& values,
-                                           const std::vector<data::FieldDef>* declared) {
+                                           const std::vector<data::FieldDef>* declared, ReadOnly readOnly) {
     for (int attempt = 0;; ++attempt) {
         PgPool::Lease db = pool.acquire();
         try {
-            return runOn(*db, text, values, declared);
+            return runOn(*db, text, values, declared, readOnly);
         } catch (const QueryError&) {
             if (attempt == 0 && db->lost()) continue;
             throw;
@@ -203,7 +204,7 @@ data::DataPacket PgProviderConnection::run(PgPool& pool, std::string_view text, 
 
 data::DataPacket PgProviderConnection::runOn(PgConnection& db, std::string_view text,
                                              const std::vector<SqlValue>& values,
-                                             const std::vector<data::FieldDef>* declared) {
+                                             const std::vector<data::FieldDef>* declared, ReadOnly readOnly) {
     const ColumnDictionary& dictionary = schemaDictionary();
     std::vector<ResultColumn> columns;
     std::vector<std::vector<SqlValue>> rows;
@@ -248,13 +249,22 @@ data::DataPacket PgProviderConnection::runOn(PgConnection& db, std::string_view 
     };
 
     auto rollback = [&] {
-        try {
-            db.exec("ROLLBACK");
-        } catch (const rtl::EDatabaseError&) {
-        }
+        if (!db.idle()) try {
+                db.exec("ROLLBACK");
+            } catch (const rtl::EDatabaseError&) {
+            }
     };
+    const std::string timeout = std::to_string(limits_.time.count());
+    // The reading role's connections read only, in every transaction of their session (one
+    // statement each), and time every statement: a client's text can change neither, since
+    // it can neither SET nor call set_config. The writing role's connections do so for the
+    // request's own transaction.
+    const bool ownTransaction = readOnly == ReadOnly::ByTransaction;
     try {
-        db.exec("BEGIN READ ONLY; SET LOCAL statement_timeout = " + std::to_string(limits_.time.count()));
+        if (ownTransaction)
+            db.exec("BEGIN READ ONLY; SET LOCAL statement_timeout = " + timeout);
+        else
+            db.applySession("SET default_transaction_read_only = on; SET statement_timeout = " + timeout);
         db.stream(dollarParameters(text), values, [&](const PgResult& r) {
             if (!described) describe(r);
             if (r.rowCount() == 0) return true;
@@ -268,8 +278,8 @@ data::DataPacket PgProviderConnection::runOn(PgConnection& db, std::string_view 
             budget.addRow(bytes);
             rows.push_back(std::move(row));
             return true;
-        });
-        db.exec("COMMIT");
+        }, PgConnection::Plan::Kept);
+        if (ownTransaction) db.exec("COMMIT");
         resolve();
     } catch (const PgError& e) {
         rollback();

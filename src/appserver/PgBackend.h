@@ -1,7 +1,7 @@
 #pragma once
 // The office database on PostgreSQL. Providers run on connections of the reading role,
-// each request in a read-only transaction with a statement timeout, its rows streamed and
-// counted against the limits; the sign-on runs on connections of the writing role. The
+// each request a read-only transaction under a statement timeout, its statement prepared
+// once per connection, its rows streamed and counted against the limits; the sign-on runs on connections of the writing role. The
 // connections of each role are shared by every session of a server (PgPool).
 
 #include <memory>
@@ -92,10 +92,11 @@ public:
     const RequestLimits& limits() const { return limits_; }
 
 private:
+    enum class ReadOnly { BySession, ByTransaction };
     data::DataPacket run(PgPool& pool, std::string_view text, const std::vector<SqlValue>& values,
-                         const std::vector<data::FieldDef>* declared);
+                         const std::vector<data::FieldDef>* declared, ReadOnly readOnly = ReadOnly::BySession);
     data::DataPacket runOn(PgConnection& db, std::string_view text, const std::vector<SqlValue>& values,
-                           const std::vector<data::FieldDef>* declared);
+                           const std::vector<data::FieldDef>* declared, ReadOnly readOnly);
     std::shared_ptr<PgPool> reader_;
     std::shared_ptr<PgPool> accounts_;
     RequestLimits limits_;

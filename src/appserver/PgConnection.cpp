@@ -12,6 +12,8 @@
 namespace appserver {
 namespace {
 
+constexpr std::size_t kKeptStatements = 256;
+
 // Type identifiers of PostgreSQL's built-in types (pg_type.oid), fixed across versions.
 constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700,
               kFloat8 = 701, kNumeric = 1700;
@@ -165,6 +167,7 @@ PgConnection& PgConnection::operator=(PgConnection&& other) noexcept {
 bool PgConnection::reconnectIfLost() {
     if (PQstatus(conn_) == CONNECTION_OK) return true;
     prepared_.clear();
+    session_.clear();
     tables_.clear();
     columns_.clear();
     PQreset(conn_);
@@ -198,17 +201,32 @@ void PgConnection::exec(std::string_view sql) {
     check(PQexec(conn_, text.c_str()));
 }
 
-PgResult PgConnection::execPrepared(const std::string& sql, const std::vector<SqlValue>& values) {
+std::string PgConnection::prepared(const std::string& sql, const std::vector<SqlValue>& values) {
     auto found = prepared_.find(sql);
-    if (found == prepared_.end()) {
-        std::string name = "nm" + std::to_string(prepared_.size() + 1);
-        Parameters first(values);
-        check(PQprepare(conn_, name.c_str(), sql.c_str(), first.count(), first.types()));
-        found = prepared_.emplace(sql, std::move(name)).first;
+    if (found != prepared_.end()) return found->second;
+    // Clients' texts vary with their choices: past a few hundred, the kept ones start over.
+    if (prepared_.size() >= kKeptStatements) {
+        exec("DEALLOCATE ALL");
+        prepared_.clear();
     }
+    std::string name = "nm" + std::to_string(prepared_.size() + 1);
+    Parameters first(values);
+    check(PQprepare(conn_, name.c_str(), sql.c_str(), first.count(), first.types()));
+    prepared_.emplace(sql, name);
+    return name;
+}
+
+PgResult PgConnection::execPrepared(const std::string& sql, const std::vector<SqlValue>& values) {
+    const std::string name = prepared(sql, values);
     Parameters params(values);
-    return check(PQexecPrepared(conn_, found->second.c_str(), params.count(), params.values(), params.lengths(),
+    return check(PQexecPrepared(conn_, name.c_str(), params.count(), params.values(), params.lengths(),
                                 params.formats(), 0));
+}
+
+void PgConnection::applySession(const std::string& statements) {
+    if (statements == session_) return;
+    exec(statements);
+    session_ = statements;
 }
 
 PgResult PgConnection::execOnce(std::string_view sql, const std::vector<SqlValue>& values) {
@@ -219,12 +237,15 @@ PgResult PgConnection::execOnce(std::string_view sql, const std::vector<SqlValue
 }
 
 void PgConnection::stream(std::string_view sql, const std::vector<SqlValue>& values,
-                          const std::function<bool(const PgResult&)>& onRow) {
+                          const std::function<bool(const PgResult&)>& onRow, Plan plan) {
     std::string text(sql);
     Parameters params(values);
-    if (!PQsendQueryParams(conn_, text.c_str(), params.count(), params.types(), params.values(), params.lengths(),
-                           params.formats(), 0))
-        fail(nullptr);
+    const int sent = plan == Plan::Kept
+                         ? PQsendQueryPrepared(conn_, prepared(text, values).c_str(), params.count(), params.values(),
+                                               params.lengths(), params.formats(), 0)
+                         : PQsendQueryParams(conn_, text.c_str(), params.count(), params.types(), params.values(),
+                                             params.lengths(), params.formats(), 0);
+    if (!sent) fail(nullptr);
     PQsetSingleRowMode(conn_);
 
     bool stopped = false;

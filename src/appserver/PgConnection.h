@@ -103,13 +103,21 @@ public:
     // One statement with $1..$n, not kept (a client's text).
     PgResult execOnce(std::string_view sql, const std::vector<SqlValue>& values);
 
+    // Whether a statement is prepared and kept for the connection's life (the server's own
+    // texts, and clients' texts, which repeat; the most recent few hundred are kept).
+    enum class Plan { Once, Kept };
+
+    // Runs the statements once for the connection (again after a reconnection, or when
+    // they change): the settings of its session.
+    void applySession(const std::string& statements);
+
     // Streams the rows of one statement with $1..$n, one at a time, to `onRow` (given the
     // result that holds that row only, at row 0). `onRow` must send nothing on this
     // connection: libpq would drop the rows still to come. `onRow` returning false stops the read:
     // the statement is cancelled and its remaining rows dropped. The first call of `onRow`
     // with a result of no rows (a statement that answers none) still gives the columns.
     void stream(std::string_view sql, const std::vector<SqlValue>& values,
-                const std::function<bool(const PgResult&)>& onRow);
+                const std::function<bool(const PgResult&)>& onRow, Plan plan = Plan::Once);
 
     // The name of a table by its identifier, read once and kept.
     std::string tableName(unsigned oid);
@@ -123,9 +131,12 @@ public:
 private:
     [[noreturn]] void fail(pg_result* result) const;
     PgResult check(pg_result* result) const;
+    // The name of the kept statement of that text, prepared now when it is new.
+    std::string prepared(const std::string& sql, const std::vector<SqlValue>& values);
 
     pg_conn* conn_ = nullptr;
     std::map<std::string, std::string, std::less<>> prepared_;  // text -> statement name
+    std::string session_;  // the statements of applySession last run
     std::map<unsigned, std::string> tables_;
     std::map<std::pair<unsigned, int>, std::string> columns_;
 };
