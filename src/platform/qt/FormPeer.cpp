@@ -67,7 +67,12 @@ FormPeer::FormPeer(ui::Form& form) : WidgetPeer(form, new QWidget(nullptr)), for
 FormPeer::~FormPeer() {
     auto& list = formPeers();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    // The menu bar and the client area go with the window, in WidgetPeer's destructor.
+    // The window goes before the host's window that holds it, whose children it is part of.
+    if (QWidget* w = widget()) {
+        w->removeEventFilter(this);
+        w->blockSignals(true);
+        delete w;
+    }
 }
 
 ui::WindowHandle FormPeer::nativeHandle() {
@@ -194,8 +199,11 @@ void FormPeer::applyParentWindow() {
         // The host's frame is a native window of its own (of this process or another): the
         // form's window goes inside it, as the original platform's SetParent does.
         widget()->winId();
-        if (QWindow* foreign = QWindow::fromWinId(static_cast<WId>(parent)))
-            widget()->windowHandle()->setParent(foreign);
+        std::unique_ptr<QWindow> host(QWindow::fromWinId(static_cast<WId>(parent)));
+        if (host) {
+            widget()->windowHandle()->setParent(host.get());
+            host_ = std::move(host);
+        }
     }
     applyBounds();
     applyVisible();

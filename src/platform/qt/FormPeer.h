@@ -5,6 +5,8 @@
 
 #include <QMenuBar>
 #include <QPointer>
+#include <QWindow>
+#include <memory>
 
 #include "qt/WidgetPeer.h"
 #include "ui/Forms.h"
@@ -41,6 +43,8 @@ private:
     ui::Form& form_;
     QPointer<QWidget> client_;
     QPointer<QMenuBar> menuBar_;
+    // The host's window that holds this one, while the form is embedded.
+    std::unique_ptr<QWindow> host_;
     bool placed_ = false;
 };
 

@@ -18,8 +18,10 @@
 #include <QtTest/QTest>
 
 #include "QtSupport.h"
+#include "payslip/CNmTavix.h"
 #include "payslip/DNmTavix.h"
 #include "payslip/Modulo_support.h"
+#include "payslip/UNmRMenu.h"
 #include "payslip/UNmTavix.h"
 #include "rtl/DateTime.h"
 #include "ui/Buttons.h"
@@ -329,6 +331,30 @@ TEST_F(PaySlipOnScreen, theButtonsDialogsAreRealModalWindows) {
     QTest::mouseClick(widgetNamed("ImgNubero"), Qt::LeftButton);
     EXPECT_EQ(programa, "KNmTavix");
     EXPECT_EQ(widgetNamed("FrmGnAcerc"), nullptr) << "the box is freed after it closes";
+}
+
+TEST_F(PaySlipOnScreen, theOptionsDialogIsAFixedModalDialogThatItsButtonsClose) {
+    NativeDialogs native;
+    ui::Form& menu = *payslip::FrmMenu;
+    QString title;
+    QSize size;
+    bool fixed = false;
+    QString selected;
+    whenModal([&](QWidget& dialog) {
+        title = dialog.windowTitle();
+        size = dialog.size();
+        fixed = dialog.minimumSize() == dialog.maximumSize();
+        for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
+            if (b->objectName().startsWith("RdoGrpOpciones_") && b->isChecked()) selected = b->text();
+        QTest::mouseClick(dialog.findChild<QPushButton*>("BitBtnAceptar"), Qt::LeftButton);
+    });
+    // Aceptar closes the dialog as Cancelar does, and closing a modal form cancels it.
+    EXPECT_EQ(menu.ShowModal(), ui::mrCancel);
+    EXPECT_EQ(title, "Listados Seguridad Social");
+    EXPECT_EQ(size, QSize(263, 222));
+    EXPECT_TRUE(fixed);
+    EXPECT_EQ(selected, "Detallado");
+    EXPECT_TRUE(widgetNamed("FrmMenu")->isHidden());
 }
 
 }  // namespace
