@@ -148,8 +148,9 @@ std::vector<ProviderDef> buildCatalogue() {
                              "  AND NRO_CONT = :NRO_CONT\r\n"
                              "  AND COD_CONC = :COD_CONC\r\n"
                              "  AND (FEC_DESD BETWEEN :FEC_INIC AND :FEC_FINA\r\n"
-                             "       OR \r\n"
-                             "       FEC_HAST BETWEEN :FEC_INIC AND :FEC_FINA)\r\n",
+                             "       OR :FEC_INIC BETWEEN FEC_DESD AND FEC_HAST\r\n"
+                             "       OR :FEC_FINA BETWEEN FEC_DESD AND FEC_HAST)\r\n"
+                             "ORDER BY FEC_DESD, FEC_HAST\r\n",
                              {param("COD_EMPR", S), param("COD_EMPL", F), param("NRO_CONT", T),
                               param("COD_CONC", S), param("FEC_INIC", D), param("FEC_FINA", D),
                               param("FEC_INIC", D), param("FEC_FINA", D)}));
