@@ -358,3 +358,33 @@ TEST_F(PaySlipOnScreen, theOptionsDialogIsAFixedModalDialogThatItsButtonsClose) 
 }
 
 }  // namespace
+
+TEST_F(PaySlipOnScreen, aClickOnPreliminarOpensThePreviewWindowWithAPagePerContract) {
+    escribir("EdtFecInicial", fecha(1));
+    escribir("EdtFecFinal", fecha(31));
+    QTest::mouseClick(widgetNamed<QToolButton>("DBQbe1"), Qt::LeftButton);
+    ASSERT_TRUE(mensajes().empty()) << mensajes().front();
+    const int contratos = payslip::DtmNmTavix->QryNmContr->recordCount();
+    ASSERT_GT(contratos, 1);
+
+    QString titulo, pagina;
+    bool soloCerrar = false;
+    dialogs.answerModal([&](ui::Form& form) {
+        QWidget* ventana = widgetNamed("frxPreviewForm");
+        ASSERT_NE(ventana, nullptr);
+        ASSERT_NE(form.peer(), nullptr);
+        titulo = ventana->windowTitle();
+        soloCerrar = (ventana->windowFlags() & Qt::WindowCloseButtonHint) &&
+                     !(ventana->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        QTest::mouseClick(widgetNamed<QToolButton>("BtnUltima"), Qt::LeftButton);
+        pagina = widgetNamed<QLabel>("LblPagina")->text();
+        form.setModalResult(ui::mrCancel);
+    });
+    QWidget* preliminar = widgetNamed("BitBtnPrelimin");
+    ASSERT_NE(preliminar, nullptr);
+    QTest::mouseClick(preliminar, Qt::LeftButton);
+    EXPECT_EQ(titulo, "Reporte Boleta ZELORIA");
+    EXPECT_TRUE(soloCerrar);
+    EXPECT_EQ(pagina.toStdString(), "Página " + std::to_string(contratos) + " de " + std::to_string(contratos));
+    EXPECT_EQ(widgetNamed("frxPreviewForm"), nullptr);  // the preview and its window are gone
+}
