@@ -114,7 +114,7 @@ std::string pgCreateScript(const PgConnection& owner, const PgRoles& roles) {
         text += "GRANT SELECT ON " + table + " TO " + writer + ";\n";
     }
     // The sign-on's writes: its sessions, the programs' exits and a rehashed password.
-    text += "GRANT INSERT, UPDATE ON GN_SESIO, GN_SALID TO " + writer + ";\n";
+    text += "GRANT INSERT ON GN_SESIO, GN_SALID TO " + writer + ";\n";
     text += "GRANT UPDATE ON GN_CLAVE TO " + writer + ";\n";
     text += "GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO " + writer + ";\n";
     text += "ALTER ROLE " + reader + " SET default_transaction_read_only = on;\n";

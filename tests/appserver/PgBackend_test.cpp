@@ -63,6 +63,7 @@ TEST(PgBackend, rolesReadAndWriteOnlyWhatTheyMay) {
     ASSERT_EQ(session.rows.size(), 1u);
     EXPECT_GT(std::get<std::int64_t>(session.rows[0][0]), 0);
     EXPECT_EQ(sqlStateOf([&] { writer.query("DELETE FROM GN_EMPRE"); }), kSqlStateInsufficientPrivilege);
+    EXPECT_EQ(sqlStateOf([&] { writer.query("UPDATE GN_SESIO SET EST_SESI = 'X'"); }), kSqlStateInsufficientPrivilege);
     EXPECT_EQ(sqlStateOf([&] { writer.query("INSERT INTO GN_USUAR (COD_USUA, NOM_USUA, TIP_USUA) VALUES ('X', 'X', 'C')"); }),
               kSqlStateInsufficientPrivilege);
 }
