@@ -81,6 +81,7 @@ public:
         view()->setSelectionBehavior(QAbstractItemView::SelectRows);
         view()->setSelectionMode(QAbstractItemView::SingleSelection);
         view()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view()->setTabKeyNavigation(true);
         view()->verticalHeader()->setDefaultSectionSize(18);
         view()->verticalHeader()->setFixedWidth(12);
         view()->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -50,9 +50,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         auto* widget = qobject_cast<QWidget*>(watched);
-        // The focused widget sees the key first; a key it leaves goes on to its parents, which
-        // then find nothing more to do with it.
+        // A key goes to the focused widget first and, when that leaves it, on to its parents;
+        // the form takes it once, where it arrives first. (A window that is not active has no
+        // focused widget; its keys come straight to their widget.)
         if (!widget || !widget->isWidgetType()) return false;
+        if (QWidget* focused = QApplication::focusWidget(); focused && focused != widget) return false;
         FormPeer* peer = formPeerOf(widget);
         if (!peer) return false;
         auto* key = static_cast<QKeyEvent*>(event);
@@ -64,9 +66,11 @@ protected:
         bool handled = false;
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             if (key->key() == Qt::Key_Backtab) shift.insert(ui::ssShift);
+            ui::WinControl* focused = form.activeControl();
             userAction([&] { ui::Automation(form).pressKey(u'\t', shift); });
             peer->applyFocus();
-            handled = true;
+            // A control that keeps Tab for itself (a grid moving between its cells) gets it.
+            handled = !(focused && focused->wantTabs() && form.activeControl() == focused);
         } else if (shift.contains(ui::ssCtrl) || shift.contains(ui::ssAlt)) {
             if (std::uint16_t vk = virtualKey(key->key()))
                 userAction([&] { handled = ui::Automation(form).pressShortcut(ui::MakeShortCut(vk, shift)); });

@@ -203,6 +203,12 @@ TEST_F(PaySlipOnScreen, typedDatesAndAClickOnSeleccionFillTheGrid) {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, second.center());
         EXPECT_EQ(empleados.recNo(), 2);
         EXPECT_EQ(grid->model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 255));
+        // The click gave the grid the focus, and Tab inside it moves between its cells.
+        EXPECT_EQ(forma_->activeControl(), &forma_->get<data::TDBGrid>("DBGFrm"));
+        const int column = grid->currentIndex().column();
+        QTest::keyClick(grid, Qt::Key_Tab);
+        EXPECT_EQ(forma_->activeControl(), &forma_->get<data::TDBGrid>("DBGFrm"));
+        EXPECT_EQ(grid->currentIndex().column(), column + 1);
     }
 }
 
