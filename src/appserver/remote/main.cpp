@@ -17,12 +17,14 @@
 #include <thread>
 
 #include "appserver/Backend.h"
+#include "appserver/Database.h"
 #include "appserver/LocalServer.h"
 #include "appserver/SignOn.h"
 #include "appserver/remote/RemoteService.h"
 #include "appserver/remote/ServerLog.h"
 #include "appserver/remote/ServerSettings.h"
 #include "appserver/remote/SessionTable.h"
+#include "rtl/Exceptions.h"
 
 namespace {
 
@@ -43,8 +45,21 @@ std::string hostOf(const std::string& address) {
     return colon == std::string::npos ? address : address.substr(0, colon);
 }
 
+// Many sessions read an SQLite file while others sign on and write: in write-ahead-log mode
+// readers never hold a writer back (a read may last across a session's consecutive
+// requests). The mode stays with the file. A file that cannot be written has no writers.
+void shareSqliteFile(const appserver::DatabaseSettings& database) {
+    if (database.engine != appserver::Engine::SQLite) return;
+    try {
+        appserver::Database db(database.file, appserver::OpenMode::ReadWrite);
+        db.exec("PRAGMA journal_mode=WAL");
+    } catch (const rtl::EDatabaseError&) {
+    }
+}
+
 int serve(const ServerSettings& settings, const sigset_t& stopSignals) {
     ServerLog log(std::cerr);
+    shareSqliteFile(settings.database);
     // Every session of every client shares one backend; each opens its own connections. A
     // database that cannot be served stops the program before it listens.
     const std::shared_ptr<appserver::Backend> backend = appserver::openBackend(settings.database);

@@ -50,6 +50,14 @@ protected:
     // `computer`, selects December 2024 and exports the slips to <name>/boletas.pdf.
     static HostRun runHost(const std::string& name, const std::string& protocol, const std::string& computer,
                            const Environment& extra = {}) {
+        HostRun run;
+        run.status = waitForProgram(startHost(name, protocol, computer, extra));
+        run.output = readFile(*folder_ / name / "host.out");
+        return run;
+    }
+    // The same host started; its pid. Its output goes to <name>/host.out.
+    static pid_t startHost(const std::string& name, const std::string& protocol, const std::string& computer,
+                           const Environment& extra = {}) {
         const fs::path own = *folder_ / name;
         fs::create_directories(own);
         Environment env = {{"HOME", own.string()},
@@ -58,6 +66,10 @@ protected:
                            {"NUBERO_CLAVE", kPassword},
                            {"NUBERO_SERVER_CA", certificate_->certificate.string()},
                            {"LSAN_OPTIONS", "suppressions=" NM_LSAN_SUPPRESSIONS}};
+        // A host that reaches the server loads gRPC at run time; the leak checker's walk of such
+        // a library's thread-local blocks at exit now and then crashes the checker itself, so
+        // it leaves thread-local storage out there.
+        if (protocol != "LOCAL") env["LSAN_OPTIONS"] += ":use_tls=0";
         for (const auto& [k, v] : extra) env[k] = v;
         const std::vector<std::string> argv = {
             NM_HOST_PROGRAM, "--register-server", NM_APPSERVER_LIBRARY, "--param", "2=" + protocol,
@@ -66,12 +78,16 @@ protected:
             "leave EdtFecInicial", "--do", "type EdtFecFinal 31/12/2024", "--do", "leave EdtFecFinal", "--do",
             "click DBQbe1", "--do", "show LblNroReg", "--do", "click BitBtnPrelimin", "--do", "show LblNroReg",
             "--pdf", (own / "boletas.pdf").string()};
-        HostRun run;
-        run.status = runProgram(argv, env, own / "host.out");
-        run.output = readFile(own / "host.out");
-        return run;
+        return startProgram(argv, env, own / "host.out");
     }
     static fs::path pdfOf(const std::string& name) { return *folder_ / name / "boletas.pdf"; }
+    // The embedded run, on a copy of the database: a server may have the file itself open
+    // in its own way (write-ahead log) while this run reads it.
+    static HostRun runEmbedded() {
+        const fs::path copy = *folder_ / "embebido.db";
+        fs::copy_file(*folder_ / "demo.db", copy, fs::copy_options::overwrite_existing);
+        return runHost("embebido", "LOCAL", "localhost", {{"NUBERO_DB", copy.string()}});
+    }
 
     static TempFolder* folder_;
     static TestCertificate* certificate_;
@@ -80,7 +96,7 @@ TempFolder* ServerProgram::folder_ = nullptr;
 TestCertificate* ServerProgram::certificate_ = nullptr;
 
 TEST_F(ServerProgram, bothServerIdentitiesReachTheServerAndPrintTheEmbeddedSlips) {
-    auto embedded = std::async(std::launch::async, [] { return runHost("embebido", "LOCAL", "localhost"); });
+    auto embedded = std::async(std::launch::async, [] { return runEmbedded(); });
     ServerProcess server(serverSettings(), *folder_ / "server.log");
     ASSERT_NE(server.port(), 0);
     // The local server component forwards to the computer it is given; the remote data
@@ -175,6 +191,27 @@ TEST_F(ServerProgram, aServerKilledDuringTheReportGivesTheDatabaseErrorAndTheMod
     EXPECT_FALSE(fs::exists(pdfOf("caido")));
 }
 
+TEST_F(ServerProgram, aHostThatDiesTakesItsSessionWithIt) {
+    TempFolder own;
+    const fs::path database = own / "grande.db";
+    ASSERT_EQ(runProgram({NM_DEMO_PROGRAM, "--employees", "80", "--months", "1", "--out", database.string()},
+                         {{"NUBERO_DEMO_PASSWORD", kPassword}}, own / "demo.log"),
+              0);
+    Environment settings = serverSettings();
+    settings["NUBERO_DB"] = database.string();
+    ServerProcess server(settings, own / "server.log");
+    ASSERT_NE(server.port(), 0);
+    const pid_t host = startHost("muerto", "TCP", server.address(), {{"NUBERO_DB", database.string()}});
+    ASSERT_GT(host, 0);
+    // Killed in the middle of its selection: it says nothing to the server.
+    const bool working = server.waitForLog(": DtsPIngresos, ", 1, 120s);
+    ::kill(-host, SIGKILL);
+    waitForProgram(host);
+    ASSERT_TRUE(working) << server.log();
+    EXPECT_TRUE(server.waitForLog("sesión 1 cerrada: el cliente se desconectó", 1, 30s)) << server.log();
+    EXPECT_EQ(countLines(server.log(), "salida de KNmTavix"), 0) << server.log();
+}
+
 TEST_F(ServerProgram, aServerThatCannotBeTrustedOrDoesNotAnswerStopsTheStartUpWithTheModulesError) {
     ServerProcess server(serverSettings(), *folder_ / "server.log");
     ASSERT_NE(server.port(), 0);
@@ -202,7 +239,7 @@ TEST_F(ServerProgram, aServerThatCannotBeTrustedOrDoesNotAnswerStopsTheStartUpWi
 // embedded server's slips from either server, and the sessions and closing notices of both
 // land in the database.
 TEST_F(ServerProgram, twoServersOnOnePostgreSqlDatabasePrintTheEmbeddedSlips) {
-    auto embedded = std::async(std::launch::async, [] { return runHost("embebido", "LOCAL", "localhost"); });
+    auto embedded = std::async(std::launch::async, [] { return runEmbedded(); });
     PgTestServer& pg = PgTestServer::shared();
     const DatabaseSettings database = pg.newDatabase("oficina");
     DemoOptions options;  // the options of the SQLite file above

@@ -63,6 +63,10 @@ int countLines(const std::string& text, const std::string& what);
 // killed or died of a signal.
 int runProgram(const std::vector<std::string>& argv, const Environment& environment,
                const std::filesystem::path& output, std::chrono::seconds limit = std::chrono::seconds(120));
+// The same in two steps: the program's pid (its process group), then its exit status.
+pid_t startProgram(const std::vector<std::string>& argv, const Environment& environment,
+                   const std::filesystem::path& output);
+int waitForProgram(pid_t pid, std::chrono::seconds limit = std::chrono::seconds(120));
 
 std::string readFile(const std::filesystem::path& file);
 

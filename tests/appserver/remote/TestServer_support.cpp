@@ -176,10 +176,14 @@ int countLines(const std::string& text, const std::string& what) {
 
 int runProgram(const std::vector<std::string>& argv, const Environment& environment, const fs::path& output,
                std::chrono::seconds limit) {
-    const pid_t pid = spawn(argv, environment, output);
-    if (pid < 0) return -1;
-    return waitFor(pid, limit);
+    return waitForProgram(startProgram(argv, environment, output), limit);
 }
+
+pid_t startProgram(const std::vector<std::string>& argv, const Environment& environment, const fs::path& output) {
+    return spawn(argv, environment, output);
+}
+
+int waitForProgram(pid_t pid, std::chrono::seconds limit) { return pid < 0 ? -1 : waitFor(pid, limit); }
 
 std::string pdfWithoutDate(const fs::path& file) {
     std::string bytes = readFile(file);
