@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,13 +31,15 @@ constexpr const char* kDaemon = "/usr/sbin/cupsd";
 
 // The device: with no arguments it describes itself, as the daemon asks every backend at
 // start; with a job it writes the document beside its target and then moves it in place, so
-// that a file that exists is whole.
-constexpr const char* kBackend = R"(#!/bin/sh
+// that a file that exists is whole. A device with a ".fails" file beside its target fails
+// every job with that file's text.
+constexpr const char* kBackend = R"sh(#!/bin/sh
 if [ $# -eq 0 ]; then echo 'direct capture "Unknown" "Test capture"'; exit 0; fi
+if [ -f "${DEVICE_URI#capture:}.fails" ]; then echo "ERROR: $(cat "${DEVICE_URI#capture:}.fails")" >&2; exit 1; fi
 out="${DEVICE_URI#capture:}-$1.pdf"
 if [ $# -ge 6 ]; then cat "$6" > "$out.part"; else cat > "$out.part"; fi || exit 1
 mv "$out.part" "$out"
-)";
+)sh";
 
 void write(const fs::path& file, const std::string& text) {
     std::ofstream out(file);
@@ -218,8 +221,17 @@ void PrivateCups::addQueue(const std::string& name, const std::string& descripti
           (description.empty() ? "" : " -D " + quoted(description)));
 }
 
+void PrivateCups::addFailingQueue(const std::string& name, const std::string& message) {
+    write(folder_ / "out" / (name + ".fails"), message);
+    addQueue(name);
+}
+
 void PrivateCups::rejectJobs(const std::string& name) {
     admin("cupsreject -h " + server_ + " " + quoted(name));
+}
+
+void PrivateCups::disableQueue(const std::string& name, const std::string& reason) {
+    admin("cupsdisable -h " + server_ + " -r " + quoted(reason) + " " + quoted(name));
 }
 
 void PrivateCups::setDefault(const std::string& name) {
@@ -237,6 +249,11 @@ bool PrivateCups::waitForJob(const std::string& queue, int job) const {
         std::this_thread::sleep_for(20ms);
     }
     return false;
+}
+
+int PrivateCups::pendingJobs(const std::string& queue) const {
+    const std::string listed = output("lpstat -h " + server_ + " -o " + quoted(queue) + " 2>/dev/null");
+    return static_cast<int>(std::count(listed.begin(), listed.end(), '\n'));
 }
 
 int PrivateCups::receivedCount() const {

@@ -29,13 +29,19 @@ public:
 
     // A queue that takes documents as they are and hands them to the capturing device.
     void addQueue(const std::string& name, const std::string& description = {});
+    // A queue whose device fails every job with that message (it runs out of paper, say).
+    void addFailingQueue(const std::string& name, const std::string& message);
     // The queue stops taking jobs.
     void rejectJobs(const std::string& name);
+    // The queue is stopped, giving the reason.
+    void disableQueue(const std::string& name, const std::string& reason);
     void setDefault(const std::string& name);
 
     std::filesystem::path jobFile(const std::string& queue, int job) const;
     // Waits up to ten seconds for the job's document; false if it did not come.
     bool waitForJob(const std::string& queue, int job) const;
+    // The jobs of the queue not finished yet (waiting, printing or held).
+    int pendingJobs(const std::string& queue) const;
     // The number of documents the device has received.
     int receivedCount() const;
 

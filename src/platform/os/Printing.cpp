@@ -3,8 +3,10 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 namespace os {
 namespace {
@@ -43,6 +45,72 @@ Connection connect() {
     return http;
 }
 
+struct IppDelete {
+    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+};
+using Answer = std::unique_ptr<ipp_t, IppDelete>;
+
+// The text of an answer's attribute, or empty.
+std::string text(ipp_t* answer, const char* name) {
+    ipp_attribute_t* attribute = answer ? ippFindAttribute(answer, name, IPP_TAG_ZERO) : nullptr;
+    const char* value = attribute ? ippGetString(attribute, 0, nullptr) : nullptr;
+    return value ? value : "";
+}
+
+int integer(ipp_t* answer, const char* name) {
+    ipp_attribute_t* attribute = answer ? ippFindAttribute(answer, name, IPP_TAG_ZERO) : nullptr;
+    return attribute ? ippGetInteger(attribute, 0) : 0;
+}
+
+Answer ask(http_t* http, ipp_op_t operation, const char* uriName, const std::string& uri,
+           std::initializer_list<const char*> wanted) {
+    ipp_t* request = ippNewRequest(operation);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, uriName, nullptr, uri.c_str());
+    std::vector<const char*> names(wanted);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  static_cast<int>(names.size()), nullptr, names.data());
+    return Answer(cupsDoRequest(http, request, "/"));  // takes the request
+}
+
+// The queue's state and the reason it gives (the device's last message).
+struct QueueState {
+    bool stopped = false;
+    std::string message;
+};
+
+QueueState queueState(http_t* http, const std::string& queue) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", queue.c_str());
+    Answer answer = ask(http, IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", uri,
+                        {"printer-state", "printer-state-message"});
+    return {integer(answer.get(), "printer-state") == IPP_PSTATE_STOPPED,
+            text(answer.get(), "printer-state-message")};
+}
+
+// A device that fails does so as soon as it gets the job: the job is aborted or the queue
+// stops. Watching it for a moment lets the user hear of it; a job still on its way after that
+// is the print service's to finish.
+constexpr auto kWatch = std::chrono::seconds(2);
+
+std::string failureOf(http_t* http, const std::string& queue, int job) {
+    const std::string uri = "ipp://localhost/jobs/" + std::to_string(job);
+    const auto deadline = std::chrono::steady_clock::now() + kWatch;
+    for (;;) {
+        Answer answer = ask(http, IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", uri, {"job-state", "job-state-reasons"});
+        const int state = integer(answer.get(), "job-state");
+        if (state == IPP_JSTATE_COMPLETED || !answer) return {};
+        // The service holds a job that its device failed; one held on purpose says so.
+        const bool failedAndHeld = state == IPP_JSTATE_HELD &&
+                                   text(answer.get(), "job-state-reasons") != "job-hold-until-specified";
+        const QueueState printer = queueState(http, queue);
+        if (state == IPP_JSTATE_ABORTED || state == IPP_JSTATE_CANCELED || failedAndHeld || printer.stopped)
+            return printer.message.empty() ? "la impresora falló." : printer.message;
+        if (std::chrono::steady_clock::now() > deadline) return {};
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+}
+
 }  // namespace
 
 std::vector<PrintQueue> printQueues() {
@@ -76,6 +144,11 @@ int printPdf(const std::string& queue, const std::filesystem::path& file, const 
     std::ifstream in(file, std::ios::binary);
     if (!in) throw EPrintError("No se puede leer el archivo \"" + file.string() + "\".");
     Connection http = connect();
+
+    // A queue stopped by an earlier failure would only keep the job waiting.
+    if (const QueueState state = queueState(http.get(), queue); state.stopped)
+        throw EPrintError("No se pudo imprimir en «" + queue + "»: la impresora está detenida" +
+                          (state.message.empty() ? "." : " (" + state.message + ")."));
 
     cups_option_t* options = nullptr;
     int optionCount = 0;
@@ -119,6 +192,10 @@ int printPdf(const std::string& queue, const std::filesystem::path& file, const 
                                        : refused();
         cancel();
         throw error;
+    }
+    if (const std::string failure = failureOf(http.get(), queue, job); !failure.empty()) {
+        cancel();
+        throw EPrintError("No se pudo imprimir en «" + queue + "»: " + failure);
     }
     return job;
 }

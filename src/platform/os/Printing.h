@@ -30,9 +30,10 @@ struct PrintQueue {
 std::vector<PrintQueue> printQueues();
 
 // Sends a PDF document to the queue as one job named `title`, on A4 portrait paper at its own
-// size (no fitting to the paper). Returns the job's number. A queue that does not exist or
-// does not accept jobs, a service that cannot be reached and a file that cannot be read
-// raise EPrintError; no job is left behind then.
+// size (no fitting to the paper), and watches it for up to two seconds. Returns the job's
+// number. A queue that does not exist, does not accept jobs or is stopped, a job that its
+// printer fails meanwhile (the queue's message says why), a service that cannot be reached
+// and a file that cannot be read raise EPrintError; no job is left behind then.
 int printPdf(const std::string& queue, const std::filesystem::path& file, const std::string& title);
 
 // The print server to use from now on ("host:port" or a socket path); empty goes back to the

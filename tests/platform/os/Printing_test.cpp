@@ -72,6 +72,8 @@ TEST_F(Printing, aRefusedJobSaysWhichQueueAndWhyAndLeavesNothing) {
     cups_->addQueue("Oficina");
     cups_->addQueue("Archivo");
     cups_->rejectJobs("Archivo");
+    cups_->addQueue("Detenida");
+    cups_->disableQueue("Detenida", "En mantenimiento");
     const fs::path pdf = folder_ / "boletas.pdf";
     std::ofstream(pdf) << "%PDF-1.4\n%%EOF\n";
 
@@ -83,10 +85,22 @@ TEST_F(Printing, aRefusedJobSaysWhichQueueAndWhyAndLeavesNothing) {
     const Case cases[] = {
         {"Ninguna", pdf, "No se pudo imprimir en «Ninguna»: la impresora no existe."},
         {"Archivo", pdf, "No se pudo imprimir en «Archivo»: la impresora no acepta trabajos."},
+        {"Detenida", pdf, "No se pudo imprimir en «Detenida»: la impresora está detenida (En mantenimiento)."},
         {"Oficina", folder_ / "falta.pdf", "No se puede leer el archivo \"" + (folder_ / "falta.pdf").string() + "\"."},
     };
     for (const Case& c : cases) EXPECT_THROW_MSG(os::printPdf(c.queue, c.file, "boletas"), os::EPrintError, c.message);
     EXPECT_EQ(cups_->receivedCount(), 0);
+    EXPECT_EQ(cups_->pendingJobs("Detenida"), 0);
+}
+
+TEST_F(Printing, aPrinterThatFailsTheJobSaysWhyAndKeepsNoJob) {
+    cups_->addFailingQueue("Bandeja", "Sin papel en la bandeja");
+    const fs::path pdf = folder_ / "boletas.pdf";
+    std::ofstream(pdf) << "%PDF-1.4\n%%EOF\n";
+    EXPECT_THROW_MSG(os::printPdf("Bandeja", pdf, "boletas"), os::EPrintError,
+                     "No se pudo imprimir en «Bandeja»: Sin papel en la bandeja");
+    EXPECT_EQ(cups_->receivedCount(), 0);
+    EXPECT_EQ(cups_->pendingJobs("Bandeja"), 0);
 }
 
 TEST_F(Printing, aServiceThatIsNotThereIsAClearError) {

@@ -245,12 +245,15 @@ TEST_F(PreviewPrinting, aCancelOrAFailureIsToldAndChangesNothing) {
     cups_->addQueue("Oficina");
     cups_->addQueue("Planilla");
     cups_->rejectJobs("Planilla");
+    cups_->addFailingQueue("Bandeja", "Sin papel en la bandeja");
     inPreview(*module_, dialogs_, [&](report::TfrxPreviewForm& preview) {
         preview.Last();
         preview.setZoomMode(report::PreviewZoom::WholePage);
         dialogs_.answerCancel();
         preview.Print();
         dialogs_.answerPrinter("Planilla");
+        preview.Print();
+        dialogs_.answerPrinter("Bandeja");
         preview.Print();
         EXPECT_EQ(preview.printCount(), 0);
         EXPECT_EQ(preview.pageNo(), 3);
@@ -260,6 +263,7 @@ TEST_F(PreviewPrinting, aCancelOrAFailureIsToldAndChangesNothing) {
                                       "No hay ninguna impresora instalada.",
                                       "Impresión cancelada: no se imprimió nada.",
                                       "No se pudo imprimir en «Planilla»: la impresora no acepta trabajos.",
+                                      "No se pudo imprimir en «Bandeja»: Sin papel en la bandeja",
                                   }));
     for (const auto& call : dialogs_.calls) {
         if (call.kind == Kind::MessageBox) {
@@ -267,6 +271,7 @@ TEST_F(PreviewPrinting, aCancelOrAFailureIsToldAndChangesNothing) {
         }
     }
     EXPECT_EQ(cups_->receivedCount(), 0);
+    EXPECT_EQ(cups_->pendingJobs("Bandeja"), 0);
 }
 
 }  // namespace
