@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <thread>
 #include <sys/wait.h>
 
 #include "ClientTexts.h"
@@ -235,6 +236,23 @@ TEST(PgProviders, signOnsAndExitsOfEveryServerLandInTheDatabase) {
     }
     EXPECT_LE(countRows(admin, "SELECT COUNT(*) FROM pg_stat_activity WHERE usename IN ('nubero_lectura', 'nubero_escritura')"),
               6);
+    // Twenty sessions signing on at once on one backend: twenty sessions of their own.
+    const long long before = countRows(admin, "SELECT COUNT(*) FROM GN_SESIO");
+    std::vector<std::int64_t> numbers(20);
+    std::vector<std::thread> clerks;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        clerks.emplace_back([&, i] {
+            LocalServer clerk(backend);
+            std::vector<Variant> login = {Variant(testing::loginRequest("DEMO", testing::kPassword)), Variant(), Variant()};
+            if (clerk.invoke("ProgramLogin", login).toInt() == kLoginAccepted && clerk.session()) {
+                clerk.getRecords(header);
+                numbers[i] = clerk.session()->number;
+            }
+        });
+    for (std::thread& clerk : clerks) clerk.join();
+    EXPECT_EQ(std::set<std::int64_t>(numbers.begin(), numbers.end()).size(), numbers.size());
+    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), 0), 0);
+    EXPECT_EQ(countRows(admin, "SELECT COUNT(*) FROM GN_SESIO"), before + 20);
 
     // A connection that the database server drops is made again: a read runs once more on
     // a new one; a write fails, and the next one runs on a new one.
