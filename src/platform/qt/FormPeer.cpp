@@ -195,7 +195,9 @@ void FormPeer::applyFocus() {
 
 void FormPeer::applyParentWindow() {
     applyFlags();
-    if (ui::WindowHandle parent = form_.parentWindow()) {
+    // The offscreen platform has no windows of other programs to go into.
+    ui::WindowHandle parent = form_.parentWindow();
+    if (parent && QGuiApplication::platformName() != "offscreen") {
         // The host's frame is a native window of its own (of this process or another): the
         // form's window goes inside it, as the original platform's SetParent does.
         widget()->winId();

@@ -15,7 +15,6 @@ void NativeTest::SetUpTestSuite() {
 void NativeTest::TearDown() {
     ui::application().reset();
     ui::nativeBackend()->processEvents();
-    ui::setNativeBackend(&ui::loadNativeBackend());
 }
 
 }  // namespace nmqt::testing
