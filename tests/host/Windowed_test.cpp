@@ -35,6 +35,9 @@ std::string windowInfo(const std::string& display, unsigned long window, const s
 }
 
 TEST(WindowedHost, embedsTheModulesWindowByItsIdAndResizesIt) {
+#ifndef NM_NATIVE_WINDOWS
+    GTEST_SKIP() << "built without the native windows (no Qt)";
+#endif
     if (!nmtest::PrivateDisplay::available()) GTEST_SKIP() << "no Xvfb on this machine";
     const fs::path folder = fs::temp_directory_path() / ("nmtavix-windowed-" + std::to_string(::getpid()));
     fs::create_directories(folder);
