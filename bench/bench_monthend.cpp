@@ -1,11 +1,12 @@
 // The month-end job: every employee's pay slip of December 2024, on demo databases of 2,000
 // and 20,000 employees (about 1,000 and 10,000 slips) written by nmtavix-demo-db.
 //
-// For each size the job runs three times, each in a process of its own so that its peak memory
-// is its own: the host's command of the README, as a user runs it; the same job inside a child
-// of this program, where a counting server and timers around the module's handlers split it
-// into its stages (row lookups, slip assembly, page preparation, PDF writing); and
-// nmtavix-floor, which draws the report's own texts through cairo with one call per text.
+// For each size the job runs in three ways, each in a process of its own so that its peak
+// memory is its own, and each three times, the fastest counting: the host's command of the
+// README, as a user runs it; the same job inside a child of this program, where a counting
+// server and timers around the module's handlers split it into its stages (row lookups, slip
+// assembly, page preparation, PDF writing); and nmtavix-floor, which draws the report's own
+// texts through cairo with one call per text.
 // Every benchmark reports one part of those runs; the summary at the end compares the sizes.
 
 #include <benchmark/benchmark.h>
@@ -14,7 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +47,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kPassword = "clave de medida";
+constexpr int kRuns = 3;
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -285,14 +287,33 @@ const SizeFigures& figuresFor(int employees) {
         return s;
     }
 
-    s.job = runJobInChild(db, folder / "job.pdf", folder / "texts.txt");
-    if (s.job.error[0]) {
-        s.error = std::string("job: ") + s.job.error;
-        return s;
+    // The machine is shared: each run is made three times, and the fastest counts, with the
+    // largest peak memory of the three.
+    for (int run = 0; run < kRuns; ++run) {
+        JobFigures job = runJobInChild(db, folder / "job.pdf", run == 0 ? folder / "texts.txt" : fs::path());
+        if (job.error[0]) {
+            s.error = std::string("job: ") + job.error;
+            return s;
+        }
+        long peak = std::max(job.peakKB, s.job.peakKB);
+        if (run == 0 || job.total < s.job.total) s.job = job;
+        s.job.peakKB = peak;
     }
-    s.floor = runProgram({NM_FLOOR, (folder / "texts.txt").string(), (folder / "floor.pdf").string()}, {},
-                         folder / "floor.txt");
-    if (s.floor.status != 0) s.error = "nmtavix-floor: " + readFile(folder / "floor.txt");
+    for (int run = 0; run < kRuns; ++run) {
+        ProcessResult floor = runProgram({NM_FLOOR, (folder / "texts.txt").string(), (folder / "floor.pdf").string()},
+                                         {}, folder / "floor.txt");
+        std::string said = readFile(folder / "floor.txt");
+        if (floor.status != 0) {
+            s.error = "nmtavix-floor: " + said;
+            return s;
+        }
+        // The floor's own drawing time, without the reading of its texts.
+        auto drawn = said.find("drawn in ");
+        if (drawn != std::string::npos) floor.wall = std::stod(said.substr(drawn + 9));
+        long peak = std::max(floor.peakKB, s.floor.peakKB);
+        if (run == 0 || floor.wall < s.floor.wall) s.floor = floor;
+        s.floor.peakKB = peak;
+    }
 
     const std::map<std::string, std::string> env = {
         {"NUBERO_DB", db.string()},
@@ -302,13 +323,22 @@ const SizeFigures& figuresFor(int employees) {
         {"LANG", "es_PE.UTF-8"},
     };
     runProgram({NM_HOST, "--register-server", NM_SERVER_LIBRARY}, env, folder / "register.txt");
-    s.host = runProgram({NM_HOST, "--param", "2=LOCAL", "--param", "4=localhost", "--param", "5=DEMO", "--param",
-                         "7=1C0000S", "--do", "type EdtFecInicial 01/12/2024", "--do", "leave EdtFecInicial", "--do",
-                         "type EdtFecFinal 31/12/2024", "--do", "leave EdtFecFinal", "--do", "click DBQbe1", "--do",
-                         "click BitBtnPrelimin", "--pdf", (folder / "host.pdf").string()},
-                        env, folder / "host.txt");
-    if (s.host.status != 0 || !fs::exists(folder / "host.pdf"))
-        s.error = "nmtavix-host: " + readFile(folder / "host.txt");
+    for (int run = 0; run < kRuns; ++run) {
+        fs::remove(folder / "host.pdf");
+        ProcessResult host = runProgram(
+            {NM_HOST, "--param", "2=LOCAL", "--param", "4=localhost", "--param", "5=DEMO", "--param", "7=1C0000S",
+             "--do", "type EdtFecInicial 01/12/2024", "--do", "leave EdtFecInicial", "--do",
+             "type EdtFecFinal 31/12/2024", "--do", "leave EdtFecFinal", "--do", "click DBQbe1", "--do",
+             "click BitBtnPrelimin", "--pdf", (folder / "host.pdf").string()},
+            env, folder / "host.txt");
+        if (host.status != 0 || !fs::exists(folder / "host.pdf")) {
+            s.error = "nmtavix-host: " + readFile(folder / "host.txt");
+            return s;
+        }
+        long peak = std::max(host.peakKB, s.host.peakKB);
+        if (run == 0 || host.wall < s.host.wall) s.host = host;
+        s.host.peakKB = peak;
+    }
     return s;
 }
 

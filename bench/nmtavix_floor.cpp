@@ -1,6 +1,7 @@
 // nmtavix-floor TEXTS OUT.pdf: the pay slip report's own texts drawn the plainest way cairo
 // allows, each text with one cairo_show_text and each font made once. What the module takes
-// for the same document is measured against this.
+// for the same document is measured against this. It prints the pages and the seconds that
+// the drawing took, from the document's creation to its last byte, reading left out.
 //
 // TEXTS, as the benchmark writes it from a prepared report:
 //   F <height in pixels> <bold 0|1> <family>        a font, numbered from 0 in order
@@ -11,6 +12,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    auto start = std::chrono::steady_clock::now();
     const double mm = 72.0 / 25.4;
     cairo_surface_t* surface = cairo_pdf_surface_create(argv[2], 210 * mm, 297 * mm);
     cairo_t* cr = cairo_create(surface);
@@ -124,6 +127,7 @@ int main(int argc, char** argv) {
         std::cerr << "cannot write " << argv[2] << "\n";
         return 1;
     }
-    std::printf("%zu pages\n", pages.size());
+    std::printf("%zu pages, drawn in %.3f s\n", pages.size(),
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return 0;
 }
