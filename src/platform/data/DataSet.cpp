@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <unordered_map>
 
 #include "data/DataSource.h"
 #include "data/DatabaseError.h"
@@ -167,9 +168,16 @@ TDataSet::Binding TDataSet::bind(DataPacket& packet, bool makeFields) {
             columns.push_back(static_cast<int>(c));
         }
     } else {
+        // Each field finds its column by name among the packet's; names fold once, not once
+        // for every field (a movement row has 82 of them).
+        std::unordered_map<std::string, int> byName;
+        byName.reserve(packet.fields.size());
+        for (std::size_t c = 0; c < packet.fields.size(); ++c)
+            byName.emplace(rtl::upperCase(packet.fields[c].name), static_cast<int>(c));
         for (TField* field : fields_) {
             if (field->isComputed()) continue;
-            int column = packet.fieldIndex(field->fieldName());
+            auto found = byName.find(rtl::upperCase(field->fieldName()));
+            int column = found == byName.end() ? -1 : found->second;
             if (column < 0) databaseError("Field '" + field->fieldName() + "' not found", this);
             binding.dataFields.push_back(field);
             columns.push_back(column);

@@ -1,5 +1,6 @@
 #include "data/RecordStore.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace data {
@@ -7,26 +8,40 @@ namespace {
 
 // A value kept aside is written as a Null with this storage mark and its index among them.
 constexpr std::uint16_t kAside = 0xFFFF;
+constexpr std::size_t kBlock = 64 << 10;
 
 }  // namespace
 
 void RecordStore::clear() {
-    std::string().swap(bytes_);
-    std::vector<std::size_t>().swap(starts_);
+    std::vector<std::string>().swap(blocks_);
+    std::vector<Start>().swap(starts_);
+    std::string().swap(packing_);
     aside_.clear();
 }
 
 void RecordStore::add(const std::vector<rtl::Variant>& values) {
-    starts_.push_back(bytes_.size());
+    packing_.clear();
     std::uint32_t count = static_cast<std::uint32_t>(values.size());
-    bytes_.append(reinterpret_cast<const char*>(&count), sizeof count);
+    packing_.append(reinterpret_cast<const char*>(&count), sizeof count);
     for (const rtl::Variant& value : values) {
-        if (value.pack(bytes_)) continue;
+        if (value.pack(packing_)) continue;
         std::uint32_t index = static_cast<std::uint32_t>(aside_.size());
         aside_.push_back(value);
-        bytes_.append(reinterpret_cast<const char*>(&kAside), sizeof kAside);
-        bytes_.append(reinterpret_cast<const char*>(&index), sizeof index);
+        packing_.append(reinterpret_cast<const char*>(&kAside), sizeof kAside);
+        packing_.append(reinterpret_cast<const char*>(&index), sizeof index);
     }
+    if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < packing_.size()) {
+        blocks_.emplace_back();
+        blocks_.back().reserve(std::max(kBlock, packing_.size()));
+    }
+    std::string& block = blocks_.back();
+    starts_.push_back(Start{static_cast<std::uint32_t>(blocks_.size() - 1), static_cast<std::uint32_t>(block.size())});
+    block += packing_;
+}
+
+std::string_view RecordStore::bytesOf(std::size_t record) const {
+    const Start& start = starts_.at(record);
+    return std::string_view(blocks_[start.block]).substr(start.offset);
 }
 
 rtl::Variant RecordStore::next(std::string_view& bytes) const {
@@ -40,7 +55,7 @@ rtl::Variant RecordStore::next(std::string_view& bytes) const {
 }
 
 void RecordStore::read(std::size_t record, std::vector<rtl::Variant>& into) const {
-    std::string_view bytes = std::string_view(bytes_).substr(starts_.at(record));
+    std::string_view bytes = bytesOf(record);
     std::uint32_t count;
     std::memcpy(&count, bytes.data(), sizeof count);
     bytes.remove_prefix(sizeof count);
@@ -50,7 +65,7 @@ void RecordStore::read(std::size_t record, std::vector<rtl::Variant>& into) cons
 }
 
 rtl::Variant RecordStore::value(std::size_t record, std::size_t slot) const {
-    std::string_view bytes = std::string_view(bytes_).substr(starts_.at(record));
+    std::string_view bytes = bytesOf(record);
     std::uint32_t count;
     std::memcpy(&count, bytes.data(), sizeof count);
     bytes.remove_prefix(sizeof count);

@@ -1,7 +1,8 @@
 #pragma once
 // The records of a dataset, each kept packed (rtl::Variant::pack) one after another: a large
 // result takes a few hundred bytes a row instead of a variant object per value. Values that do
-// not pack (arrays, objects) are kept aside whole.
+// not pack (arrays, objects) are kept aside whole. The bytes go in blocks of 64 KB, small
+// enough to reuse the memory of the answer's rows as they are freed.
 
 #include <cstdint>
 #include <string>
@@ -26,8 +27,15 @@ public:
 private:
     rtl::Variant next(std::string_view& bytes) const;
 
-    std::string bytes_;
-    std::vector<std::size_t> starts_;
+    struct Start {
+        std::uint32_t block;
+        std::uint32_t offset;
+    };
+    std::string_view bytesOf(std::size_t record) const;
+
+    std::vector<std::string> blocks_;
+    std::vector<Start> starts_;
+    std::string packing_;  // the record being packed
     std::vector<rtl::Variant> aside_;
 };
 
