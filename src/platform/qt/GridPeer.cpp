@@ -115,6 +115,11 @@ protected:
     void applyOther(ui::Change what) override {
         switch (what) {
         case ui::Change::Data:
+            // A move to another record (First, a bookmark, a click) changes only the current
+            // row; reading the rows again would compute every record's looked-up fields again.
+            if (sameRecords()) applyCurrent();
+            else reload();
+            break;
         case ui::Change::Items: reload(); break;
         case ui::Change::Selection:
             if (!reloading_) applyCurrent();
@@ -131,12 +136,20 @@ protected:
     }
 
 private:
+    // The records shown are the ones the dataset holds now: the same opening, as many rows.
+    bool sameRecords() const {
+        data::TDataSet* ds = grid_.dataSet();
+        if (!ds || !ds->active()) return records_ == 0 && model_.rowCount({}) == 0;
+        return ds->bookmark().cursor == records_ && ds->recordCount() == model_.rowCount({});
+    }
     void reload() {
         // Reading the rows walks the dataset, which tells its grid again when it is done.
         if (reloading_) return;
         reloading_ = true;
         model_.reload();
         reloading_ = false;
+        data::TDataSet* ds = grid_.dataSet();
+        records_ = ds && ds->active() ? ds->bookmark().cursor : 0;
         // The widths of the grid's own columns, or the fields' display widths.
         int shown = 0;
         for (const auto& column : grid_.columns()) {
@@ -158,6 +171,7 @@ private:
     data::TDBGrid& grid_;
     GridModel model_;
     bool reloading_ = false;
+    std::uint64_t records_ = 0;  // the dataset's opening that the rows were read from
 };
 
 const PeerRegistrar<data::TDBGrid, GridPeer> kGridPeer(2);

@@ -200,8 +200,16 @@ TEST_F(PaySlipOnScreen, typedDatesAndAClickOnSeleccionFillTheGrid) {
     // A click on a row moves the dataset, and the colours follow.
     if (empleados.recordCount() > 1) {
         QRect second = grid->visualRect(grid->model()->index(1, 1));
+        // A move is one record's looked-up fields, as the model's own move asks them; the grid
+        // does not read every row again.
+        std::size_t asked = requests.size();
+        empleados.setRecNo(2);
+        const std::size_t oneMove = requests.size() - asked;
+        empleados.setRecNo(1);
+        asked = requests.size();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, second.center());
         EXPECT_EQ(empleados.recNo(), 2);
+        EXPECT_EQ(requests.size() - asked, oneMove);
         EXPECT_EQ(grid->model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 255));
         // The click gave the grid the focus, and Tab inside it moves between its cells.
         EXPECT_EQ(forma_->activeControl(), &forma_->get<data::TDBGrid>("DBGFrm"));
