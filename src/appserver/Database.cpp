@@ -52,8 +52,6 @@ void Database::exec(std::string_view sql) {
     }
 }
 
-std::int64_t Database::lastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
-
 std::string Database::lastError() const { return db_ ? sqlite3_errmsg(db_) : "sin conexión"; }
 
 Statement::Statement(const Database& db, std::string_view sql) : db_(db.handle()), sql_(sql) {
@@ -194,17 +192,6 @@ void HeldRead::release() noexcept {
     open_ = false;
     // A read transaction has nothing to keep; ROLLBACK also ends one that an error left.
     sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-}
-
-WriteTransaction::WriteTransaction(Database& db) : db_(db) { db_.exec("BEGIN IMMEDIATE"); }
-
-WriteTransaction::~WriteTransaction() {
-    if (!done_) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-}
-
-void WriteTransaction::commit() {
-    db_.exec("COMMIT");
-    done_ = true;
 }
 
 }  // namespace appserver

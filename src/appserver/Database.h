@@ -42,7 +42,6 @@ public:
     // Runs one or more statements of the server's own text (never a client's).
     void exec(std::string_view sql);
     std::string lastError() const;
-    std::int64_t lastInsertRowId() const;
 
 private:
     sqlite3* db_ = nullptr;
@@ -169,30 +168,12 @@ public:
 
     void hold();
     void release() noexcept;
-    bool open() const { return open_; }
 
 private:
     Database& db_;
     std::chrono::milliseconds maxAge_;
     bool open_ = false;
     std::chrono::steady_clock::time_point began_{};
-};
-
-// A write transaction that takes the write lock when it begins (BEGIN IMMEDIATE), waiting for
-// it as long as the busy timeout allows; a connection that first read and then wrote would
-// get "database is locked" at once instead, with no wait. Rolls back unless committed; it
-// does not nest.
-class WriteTransaction {
-public:
-    explicit WriteTransaction(Database& db);
-    ~WriteTransaction();
-    WriteTransaction(const WriteTransaction&) = delete;
-    WriteTransaction& operator=(const WriteTransaction&) = delete;
-    void commit();
-
-private:
-    Database& db_;
-    bool done_ = false;
 };
 
 }  // namespace appserver

@@ -81,7 +81,6 @@ LocalServer::LocalServer(std::shared_ptr<Backend> backend) : backend_(std::move(
     providers_ = backend_->openProviders();
     runner_ = std::make_unique<ProviderRunner>(*providers_);
     accounts_ = backend_->openAccounts();
-    bookkeeping_ = accounts_->writable();
     signOn_ = std::make_unique<SignOn>(*accounts_, schemaDictionary());
     IdleReads::instance().add(this);
 }

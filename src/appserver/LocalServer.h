@@ -64,7 +64,7 @@ public:
     // The signed-on session; empty before a successful ProgramLogin.
     std::optional<Session> session() const;
     // False when the file could only be opened for reading: nothing is logged.
-    bool bookkeeping() const { return bookkeeping_; }
+    bool bookkeeping() const { return accounts_->writable(); }
 
 private:
     rtl::Variant programLogin(std::span<rtl::Variant> args);
@@ -75,7 +75,6 @@ private:
     std::shared_ptr<Backend> backend_;
     std::unique_ptr<ProviderConnection> providers_;
     std::unique_ptr<SqlConnection> accounts_;
-    bool bookkeeping_ = false;
     std::unique_ptr<ProviderRunner> runner_;
     std::unique_ptr<SignOn> signOn_;
 
