@@ -150,6 +150,7 @@ PgConnection::~PgConnection() { PQfinish(conn_); }
 PgConnection::PgConnection(PgConnection&& other) noexcept
     : conn_(std::exchange(other.conn_, nullptr)),
       prepared_(std::move(other.prepared_)),
+      session_(std::move(other.session_)),
       tables_(std::move(other.tables_)),
       columns_(std::move(other.columns_)) {}
 
@@ -158,6 +159,7 @@ PgConnection& PgConnection::operator=(PgConnection&& other) noexcept {
         PQfinish(conn_);
         conn_ = std::exchange(other.conn_, nullptr);
         prepared_ = std::move(other.prepared_);
+        session_ = std::move(other.session_);
         tables_ = std::move(other.tables_);
         columns_ = std::move(other.columns_);
     }
@@ -177,7 +179,7 @@ bool PgConnection::reconnectIfLost() {
 bool PgConnection::lost() const { return PQstatus(conn_) != CONNECTION_OK; }
 bool PgConnection::idle() const { return PQtransactionStatus(conn_) == PQTRANS_IDLE; }
 
-void PgConnection::fail(pg_result* result) const {
+PgError PgConnection::errorOf(pg_result* result) const {
     std::string message, state;
     if (result) {
         message = trimmedMessage(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY));
@@ -185,8 +187,21 @@ void PgConnection::fail(pg_result* result) const {
     }
     if (message.empty()) message = trimmedMessage(PQerrorMessage(conn_));
     if (message.empty()) message = "error de PostgreSQL";
+    return PgError(message, state);
+}
+
+void PgConnection::fail(pg_result* result) const {
+    PgError error = errorOf(result);
     PQclear(result);
-    throw PgError(message, state);
+    throw error;
+}
+
+void PgConnection::cancelRunning() const {
+    if (PGcancel* cancel = PQgetCancel(conn_)) {
+        char buffer[256];
+        PQcancel(cancel, buffer, sizeof buffer);
+        PQfreeCancel(cancel);
+    }
 }
 
 PgResult PgConnection::check(pg_result* result) const {
@@ -260,27 +275,16 @@ void PgConnection::stream(std::string_view sql, const std::vector<SqlValue>& val
                 more = onRow(result);
             } catch (...) {
                 // Leave the connection ready for the next statement before passing it on.
-                if (PGcancel* cancel = PQgetCancel(conn_)) {
-                    char buffer[256];
-                    PQcancel(cancel, buffer, sizeof buffer);
-                    PQfreeCancel(cancel);
-                }
+                cancelRunning();
                 while (pg_result* rest = PQgetResult(conn_)) PQclear(rest);
                 throw;
             }
             if (!more && status == PGRES_SINGLE_TUPLE) {
                 stopped = true;
-                if (PGcancel* cancel = PQgetCancel(conn_)) {
-                    char buffer[256];
-                    PQcancel(cancel, buffer, sizeof buffer);
-                    PQfreeCancel(cancel);
-                }
+                cancelRunning();
             }
         } else if (status != PGRES_COMMAND_OK && !failure) {
-            std::string message = trimmedMessage(PQresultErrorField(raw, PG_DIAG_MESSAGE_PRIMARY));
-            const char* state = PQresultErrorField(raw, PG_DIAG_SQLSTATE);
-            if (message.empty()) message = trimmedMessage(PQerrorMessage(conn_));
-            failure.emplace(message, state ? state : "");
+            failure.emplace(errorOf(raw));
         }
     }
     if (failure) throw *failure;

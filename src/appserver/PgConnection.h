@@ -129,7 +129,11 @@ public:
     std::string quoteIdentifier(std::string_view text) const;
 
 private:
+    // The failure that the result (or, without one, the connection) reports.
+    PgError errorOf(pg_result* result) const;
     [[noreturn]] void fail(pg_result* result) const;
+    // Asks the server to stop the running statement; its results still have to be read.
+    void cancelRunning() const;
     PgResult check(pg_result* result) const;
     // The name of the kept statement of that text, prepared now when it is new.
     std::string prepared(const std::string& sql, const std::vector<SqlValue>& values);
