@@ -20,15 +20,7 @@ using data::FieldType;
 constexpr int kDefaultStringSize = 20;
 
 int sizeIn(std::string_view type) {
-    auto open = type.find('(');
-    if (open == std::string_view::npos) return kDefaultStringSize;
-    // A declared size beyond the integers stays at the largest one.
-    constexpr int kLargest = std::numeric_limits<int>::max();
-    int size = 0;
-    for (std::size_t i = open + 1; i < type.size() && type[i] >= '0' && type[i] <= '9'; ++i) {
-        const int digit = type[i] - '0';
-        size = size > (kLargest - digit) / 10 ? kLargest : size * 10 + digit;
-    }
+    const int size = declaredSize(type);
     return size > 0 ? size : kDefaultStringSize;
 }
 

@@ -12,8 +12,6 @@
 namespace appserver {
 namespace {
 
-constexpr std::string_view kNotReadOnly = "solo se admite una consulta SELECT de lectura";
-
 // A text literal written E'...' reads backslash escapes, which the server's reading of
 // texts (SqlText.h) does not follow; a client has no need of one.
 bool hasEscapeString(std::string_view text) {
@@ -31,9 +29,7 @@ bool hasEscapeString(std::string_view text) {
 bool readsPrivateTable(std::string_view text) {
     for (const sql::Token& t : sql::tokenize(text)) {
         if (t.kind != sql::Token::Kind::Word) continue;
-        const std::string_view word = text.substr(t.begin, t.end - t.begin);
-        for (const std::string& table : privateTables())
-            if (rtl::sameText(word, table)) return true;
+        if (isPrivateTable(text.substr(t.begin, t.end - t.begin))) return true;
     }
     return false;
 }
@@ -45,11 +41,10 @@ QueryError classify(const PgError& e, const RequestLimits& limits) {
         // "permission denied for table gn_clave": the reading role has no right to it.
         for (std::string_view prefix : {"permission denied for table ", "permission denied for relation "})
             if (rtl::startsWith(e.message(), prefix))
-                return QueryError(Kind::PrivateTable,
-                                  "la tabla " + rtl::upperCase(e.message().substr(prefix.size())) + " no se puede consultar");
-        return QueryError(Kind::NotReadOnly, std::string(kNotReadOnly));
+                return QueryError(Kind::PrivateTable, privateTableText(e.message().substr(prefix.size())));
+        return QueryError(Kind::NotReadOnly, std::string(kNotReadOnlyText));
     }
-    if (state == kSqlStateReadOnlyTransaction) return QueryError(Kind::NotReadOnly, std::string(kNotReadOnly));
+    if (state == kSqlStateReadOnlyTransaction) return QueryError(Kind::NotReadOnly, std::string(kNotReadOnlyText));
     if (state == kSqlStateQueryCanceled) return QueryError(Kind::TimeLimit, timeLimitText(limits));
     // Class 42 (syntax and access rules) and 0A (not supported): refused before running.
     if (rtl::startsWith(state, "42") || rtl::startsWith(state, "0A"))
@@ -179,7 +174,7 @@ data::DataPacket PgProviderConnection::clientText(std::string_view text, const s
     // calls are read before the server sees it, and the role's rights do the rest.
     for (const std::string& name : sql::calledFunctions(text))
         if (!allowedFunction(name))
-            throw QueryError(QueryError::Kind::DeniedFunction, "la función " + name + " no está permitida");
+            throw QueryError(QueryError::Kind::DeniedFunction, deniedFunctionText(name));
     return run(*reader_, text, values, nullptr);
 }
 
@@ -325,16 +320,7 @@ private:
 
 std::shared_ptr<Backend> openPgBackend(const DatabaseSettings& settings) {
     PgConnection probe(settings.reader);
-    int version = 0;
-    try {
-        version = pgSchemaVersion(probe);
-    } catch (const rtl::EDatabaseError& e) {
-        throw rtl::EDatabaseError("La base de datos " + settings.reader.database + " no se puede leer: " + e.message());
-    }
-    if (version != kSchemaVersion)
-        throw rtl::EDatabaseError("La base de datos " + settings.reader.database +
-                                  " no tiene el esquema del servidor de aplicaciones (versión " +
-                                  std::to_string(version) + "; se esperaba " + std::to_string(kSchemaVersion) + ")");
+    checkSchemaVersion(settings.reader.database, [&] { return pgSchemaVersion(probe); });
     return std::make_shared<PgBackend>(settings);
 }
 

@@ -3,24 +3,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <iterator>
-#include <charconv>
 #include <climits>
-#include <string_view>
 
 #include "appserver/Schema.h"
-#include "rtl/Text.h"
 
 namespace appserver {
-namespace {
-
-bool privateTable(const char* name) {
-    if (!name) return false;
-    const auto& tables = privateTables();
-    return std::any_of(tables.begin(), tables.end(), [&](const std::string& t) { return rtl::sameText(t, name); });
-}
-
-}  // namespace
 
 RequestLimits readRequestLimits(const Database& db) {
     return requestLimits([&](std::string_view name) -> std::optional<std::string> {
@@ -77,12 +64,12 @@ int QueryGuard::authorize(void* self, int action, const char* first, const char*
         return guard->active_ ? SQLITE_DENY : SQLITE_OK;
     case SQLITE_FUNCTION:
         if (second && allowedFunction(second)) return SQLITE_OK;
-        if (guard->denial_.empty()) guard->denial_ = "la función " + std::string(second ? second : "") + " no está permitida";
+        if (guard->denial_.empty()) guard->denial_ = deniedFunctionText(second ? second : "");
         return SQLITE_DENY;
     case SQLITE_READ:
         if (guard->active_ && guard->source_ == Source::Server) return SQLITE_OK;
-        if (!privateTable(first)) return SQLITE_OK;
-        if (guard->denial_.empty()) guard->denial_ = "la tabla " + rtl::upperCase(first) + " no se puede consultar";
+        if (!first || !isPrivateTable(first)) return SQLITE_OK;
+        if (guard->denial_.empty()) guard->denial_ = privateTableText(first);
         return SQLITE_DENY;
     default:
         return SQLITE_DENY;

@@ -51,6 +51,14 @@ void AnswerBudget::addRow(std::int64_t bytes) {
         throw ELimitExceeded("la respuesta supera el máximo de " + std::to_string(limits_.bytes) + " bytes");
 }
 
+std::string deniedFunctionText(std::string_view function) {
+    return "la función " + std::string(function) + " no está permitida";
+}
+
+std::string privateTableText(std::string_view table) {
+    return "la tabla " + rtl::upperCase(table) + " no se puede consultar";
+}
+
 bool allowedFunction(std::string_view name) {
     return std::any_of(std::begin(kAllowedFunctions), std::end(kAllowedFunctions),
                        [&](std::string_view allowed) { return rtl::sameText(allowed, name); });

@@ -47,6 +47,11 @@ private:
     std::int64_t bytes_ = 0;
 };
 
+// The refusals of a client's text, worded alike on every engine.
+inline constexpr std::string_view kNotReadOnlyText = "solo se admite una consulta SELECT de lectura";
+std::string deniedFunctionText(std::string_view function);
+std::string privateTableText(std::string_view table);
+
 // Whether a client's text may call the SQL function of that name. Everything else is
 // refused: some functions reach into the engine (SQLite's fts3_tokenizer, PostgreSQL's
 // pg_terminate_backend), others build values as large as a client asks.

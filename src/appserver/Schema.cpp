@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "rtl/Exceptions.h"
 #include "rtl/Text.h"
 
@@ -390,6 +393,20 @@ int schemaVersion(const Database& db) {
     return version.step() ? static_cast<int>(version.integer(0)) : 0;
 }
 
+void checkSchemaVersion(const std::string& database, const std::function<int()>& readVersion) {
+    int version = 0;
+    try {
+        version = readVersion();
+    } catch (const rtl::EDatabaseError& e) {
+        throw rtl::EDatabaseError("La base de datos " + database + " no se puede leer: " + e.message());
+    }
+    if (version != kSchemaVersion)
+        throw rtl::EDatabaseError("La base de datos " + database +
+                                  " no tiene el esquema del servidor de aplicaciones (versión " +
+                                  std::to_string(version) + "; se esperaba " +
+                                  std::to_string(kSchemaVersion) + ")");
+}
+
 const std::vector<std::string>& privateTables() {
     static const std::vector<std::string> tables = {"GN_USUAR", "GN_DERPR", "GN_UEMPR",
                                                     "GN_CLAVE", "GN_SESIO", "GN_SALID"};
@@ -409,6 +426,11 @@ ColumnDictionary::ColumnDictionary(const Database& db) {
     }
 }
 
+bool isPrivateTable(std::string_view name) {
+    const auto& tables = privateTables();
+    return std::any_of(tables.begin(), tables.end(), [&](const std::string& t) { return rtl::sameText(t, name); });
+}
+
 const ColumnInfo* ColumnDictionary::find(std::string_view table, std::string_view column) const {
     auto it = byColumn_.find(rtl::upperCase(column));
     if (it == byColumn_.end()) return nullptr;
@@ -417,16 +439,21 @@ const ColumnInfo* ColumnDictionary::find(std::string_view table, std::string_vie
     return nullptr;
 }
 
+int declaredSize(std::string_view type) {
+    auto open = type.find('(');
+    if (open == std::string_view::npos) return 0;
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    int size = 0;
+    for (std::size_t i = open + 1; i < type.size() && type[i] >= '0' && type[i] <= '9'; ++i) {
+        const int digit = type[i] - '0';
+        size = size > (kLargest - digit) / 10 ? kLargest : size * 10 + digit;
+    }
+    return size;
+}
+
 std::size_t ColumnDictionary::textSize(std::string_view table, std::string_view column) const {
     const ColumnInfo* info = find(table, column);
-    if (!info) return 0;
-    const std::string& type = info->declaredType;
-    auto open = type.find('(');
-    if (open == std::string::npos) return 0;
-    std::size_t size = 0;
-    for (std::size_t i = open + 1; i < type.size() && type[i] >= '0' && type[i] <= '9'; ++i)
-        size = size * 10 + static_cast<std::size_t>(type[i] - '0');
-    return size;
+    return info ? static_cast<std::size_t>(declaredSize(info->declaredType)) : 0;
 }
 
 std::string ColumnDictionary::fit(std::string_view table, std::string_view column, std::string_view text) const {

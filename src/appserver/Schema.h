@@ -6,6 +6,7 @@
 // types are declared in the suite's vocabulary (SMALLINT, INTEGER, FLOAT, DATETIME, CHAR(n),
 // VARCHAR(n), BLOB) since the answers' field types are read from them.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -23,9 +24,19 @@ void createSchema(Database& db);
 // The version recorded in the database; 0 when it has no version table.
 int schemaVersion(const Database& db);
 
+// Raises EDatabaseError naming `database` when `readVersion` fails or reads a version other
+// than kSchemaVersion; each engine reads its own.
+void checkSchemaVersion(const std::string& database, const std::function<int()>& readVersion);
+
 // The sign-on tables (users, rights, user companies, passwords) and the session logs: a
 // client's query never reads them.
 const std::vector<std::string>& privateTables();
+// Whether the name, compared without regard to case, is one of the private tables.
+bool isPrivateTable(std::string_view name);
+
+// The n of a declared type such as CHAR(n) or VARCHAR(n), the largest integer when it is
+// larger; 0 when the type gives none.
+int declaredSize(std::string_view declaredType);
 
 struct ColumnInfo {
     std::string table;

@@ -13,8 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kNotReadOnly = "solo se admite una consulta SELECT de lectura";
-
 // Room for every provider's statement and the texts that the module varies (orders, pay
 // forms, payroll types, companies).
 constexpr std::size_t kCachedStatements = 128;
@@ -118,13 +116,13 @@ data::DataPacket SqliteProviderConnection::clientText(std::string_view text, con
                 throw QueryError(rtl::startsWith(guarded.denial(), "la tabla") ? Kind::PrivateTable : Kind::DeniedFunction,
                                  guarded.denial());
             if (sqlite3_errcode(db_.handle()) == SQLITE_AUTH && e.message() == "not authorized")
-                throw QueryError(Kind::NotReadOnly, std::string(kNotReadOnly));
+                throw QueryError(Kind::NotReadOnly, std::string(kNotReadOnlyText));
             throw QueryError(Kind::Invalid, "consulta no válida: " + e.message());
         }
         Statement& statement = lease->statement();
         if (!statement.handle()) throw QueryError(Kind::Invalid, "la consulta está vacía");
         if (!sql::isBlank(statement.tail())) throw QueryError(Kind::Invalid, "solo se admite una sentencia por consulta");
-        if (!sqlite3_stmt_readonly(statement.handle())) throw QueryError(Kind::NotReadOnly, std::string(kNotReadOnly));
+        if (!sqlite3_stmt_readonly(statement.handle())) throw QueryError(Kind::NotReadOnly, std::string(kNotReadOnlyText));
         for (std::size_t i = 0; i < values.size(); ++i) bindSqlValue(statement, static_cast<int>(i + 1), values[i]);
         return read(*lease, nullptr, guarded);
     } catch (...) {
@@ -214,17 +212,7 @@ Database openSchemaDatabase(const fs::path& file) {
     if (!fs::is_regular_file(file, error))
         throw rtl::EDatabaseError("No existe la base de datos del servidor de aplicaciones: " + file.string());
     Database db(file, OpenMode::ReadOnly);
-    int version = 0;
-    try {
-        version = schemaVersion(db);
-    } catch (const rtl::EDatabaseError& e) {
-        throw rtl::EDatabaseError("La base de datos " + file.string() + " no se puede leer: " + e.message());
-    }
-    if (version != kSchemaVersion)
-        throw rtl::EDatabaseError("La base de datos " + file.string() +
-                                  " no tiene el esquema del servidor de aplicaciones (versión " +
-                                  std::to_string(version) + "; se esperaba " +
-                                  std::to_string(kSchemaVersion) + ")");
+    checkSchemaVersion(file.string(), [&] { return schemaVersion(db); });
     return db;
 }
 
