@@ -1,10 +1,7 @@
 #include "PgTestServer.h"
 
-#include <arpa/inet.h>
 #include <grp.h>
-#include <netinet/in.h>
 #include <pwd.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,6 +12,7 @@
 #include "appserver/DemoDatabase.h"
 #include "appserver/PgSchema.h"
 #include "appserver/TestDatabase.h"
+#include "support/Processes.h"
 
 namespace appserver::testing {
 namespace {
@@ -61,19 +59,9 @@ void giveToServerUser(const fs::path& path) {
 }
 
 std::string freePort() {
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t size = sizeof address;
-    if (s < 0 || bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        getsockname(s, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-        if (s >= 0) close(s);
-        throw std::runtime_error("no free port");
-    }
-    close(s);
-    return std::to_string(ntohs(address.sin_port));
+    const int port = nmtest::freeLoopbackPort();
+    if (port < 0) throw std::runtime_error("no free port");
+    return std::to_string(port);
 }
 
 std::string randomHex(int bytes) {

@@ -3,22 +3,20 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "support/Processes.h"
 
 namespace nmtest {
 namespace {
@@ -54,20 +52,6 @@ std::string read(const fs::path& file) {
     return text.str();
 }
 
-int freeLoopbackPort() {
-    int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    int port = -1;
-    if (::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(s);
-    return port;
-}
-
 bool accepts(int port) {
     int s = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -83,15 +67,6 @@ std::string quoted(const std::string& text) {
     std::string out = "'";
     for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
-}
-
-std::string output(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
-    return out;
 }
 
 }  // namespace
@@ -155,15 +130,8 @@ bool PrivateCups::start(int port) {
     const std::string conf = (folder_ / "cupsd.conf").string();
     const std::string files = (folder_ / "cups-files.conf").string();
     const std::string log = (folder_ / "log/daemon.out").string();
-    const pid_t parent = ::getpid();
-    const pid_t child = ::fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        // Its own process group, so that stopping it reaches the filters and backends it runs;
-        // and it goes when the test process goes, however that ends.
-        ::setpgid(0, 0);
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent) ::_exit(127);
+    // Its own process group, so that stopping it reaches the filters and backends it runs.
+    daemon_ = spawn([&] {
         int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0) {
             ::dup2(fd, 1);
@@ -171,10 +139,7 @@ bool PrivateCups::start(int port) {
             ::close(fd);
         }
         ::execl(kDaemon, kDaemon, "-f", "-c", conf.c_str(), "-s", files.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::setpgid(child, child);
-    daemon_ = child;
+    });
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (std::chrono::steady_clock::now() < deadline) {
         int status = 0;
@@ -194,17 +159,7 @@ bool PrivateCups::start(int port) {
 
 void PrivateCups::stop() {
     if (daemon_ <= 0) return;
-    ::kill(-daemon_, SIGTERM);
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    int status = 0;
-    while (::waitpid(daemon_, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(-daemon_, SIGKILL);
-            ::waitpid(daemon_, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(10ms);
-    }
+    endGroup(daemon_, SIGTERM, 5);
     daemon_ = -1;
 }
 
@@ -252,7 +207,7 @@ bool PrivateCups::waitForJob(const std::string& queue, int job) const {
 }
 
 int PrivateCups::pendingJobs(const std::string& queue) const {
-    const std::string listed = output("lpstat -h " + server_ + " -o " + quoted(queue) + " 2>/dev/null");
+    const std::string listed = commandOutput("lpstat -h " + server_ + " -o " + quoted(queue) + " 2>/dev/null");
     return static_cast<int>(std::count(listed.begin(), listed.end(), '\n'));
 }
 
@@ -264,7 +219,7 @@ int PrivateCups::receivedCount() const {
 }
 
 std::string pdfInfo(const fs::path& file, const std::string& key) {
-    const std::string info = "\n" + output("pdfinfo " + quoted(file.string()) + " 2>/dev/null");
+    const std::string info = "\n" + commandOutput("pdfinfo " + quoted(file.string()) + " 2>/dev/null");
     const auto at = info.find("\n" + key + ":");
     if (at == std::string::npos) return {};
     const auto start = info.find_first_not_of(' ', at + key.size() + 2);

@@ -2,55 +2,16 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <functional>
 #include <stdexcept>
-#include <thread>
 
 namespace nmtest {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr const char* kServer = "/usr/bin/Xvfb";
-
-// Forks a child in a process group of its own that dies with the test process.
-pid_t spawn(const std::function<void()>& child) {
-    const pid_t pid = ::fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        ::setpgid(0, 0);
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        child();
-        ::_exit(127);
-    }
-    ::setpgid(pid, pid);
-    return pid;
-}
-
-// Ends the process group: a polite signal first, then SIGKILL after `seconds`.
-int endGroup(pid_t pid, int signal, int seconds) {
-    ::kill(-pid, signal);
-    int status = 0;
-    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        if (Clock::now() > deadline) {
-            ::kill(-pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ::kill(-pid, SIGKILL);  // whatever the process left behind in its group
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 }  // namespace
 
@@ -142,16 +103,6 @@ int ChildProcess::stop(int signal, int seconds) {
         output_.append(buffer.data(), static_cast<std::size_t>(n));
     }
     return status;
-}
-
-std::string commandOutput(const std::string& command) {
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return output;
-    std::array<char, 4096> buffer;
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    ::pclose(pipe);
-    return output;
 }
 
 }  // namespace nmtest

@@ -6,6 +6,8 @@
 #include <string>
 #include <sys/types.h>
 
+#include "support/Processes.h"
+
 namespace nmtest {
 
 class PrivateDisplay {
@@ -50,8 +52,5 @@ private:
     std::string output_;
     std::size_t searched_ = 0;
 };
-
-// What a command prints on its standard output.
-std::string commandOutput(const std::string& command);
 
 }  // namespace nmtest
