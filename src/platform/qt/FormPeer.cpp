@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 
 #include "qt/PeerRegistry.h"
 #include "ui/Menus.h"
@@ -89,6 +90,22 @@ void FormPeer::syncAll() {
     rebuildMenu();
     WidgetPeer::syncAll();
     applyParentWindow();
+}
+
+void FormPeer::applyTabOrder() {
+    // The form's own order: each parent's windowed children by TabOrder, depth first. The
+    // model moves the focus on Tab itself; the screen's order matters where a control keeps
+    // Tab (a grid) and leaves it at its end.
+    std::vector<QWidget*> order;
+    std::function<void(const ui::WinControl&)> collect = [&](const ui::WinControl& parent) {
+        for (ui::WinControl* child : parent.tabList()) {
+            if (WidgetPeer* peer = peerOf(child); peer && peer->widget() && peer->widget()->focusPolicy() != Qt::NoFocus)
+                order.push_back(peer->widget());
+            collect(*child);
+        }
+    };
+    collect(form_);
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void FormPeer::applyFlags() {
@@ -175,6 +192,7 @@ void FormPeer::applyVisible() {
     w->setWindowModality(form_.modal() ? Qt::ApplicationModal : Qt::NonModal);
     applyBounds();
     placed_ = true;
+    applyTabOrder();
     w->show();
     // The offscreen platform has no stacking of windows to change.
     if (!form_.parentWindow() && QGuiApplication::platformName() != "offscreen") {

@@ -26,6 +26,8 @@ public:
     void rebuildMenu();
     // Gives the native focus to the model's focused control.
     void applyFocus();
+    // The screen's focus chain in the form's tab order.
+    void applyTabOrder();
 
 protected:
     void applyBounds() override;

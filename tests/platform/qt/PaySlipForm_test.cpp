@@ -93,6 +93,13 @@ QString caption(const ui::Control& c) {
     return QString::fromStdString(c.caption());
 }
 
+// The next widget that Tab reaches in the screen's focus chain.
+QWidget* nextByTab(QWidget* w) {
+    for (QWidget* next = w->nextInFocusChain(); next && next != w; next = next->nextInFocusChain())
+        if (next->focusPolicy() & Qt::TabFocus) return next;
+    return nullptr;
+}
+
 // Every control of the form, walked from the form down.
 void eachControl(const ui::WinControl& parent, const std::function<void(ui::Control&)>& visit) {
     for (ui::Control* c : parent.controls()) {
@@ -160,6 +167,11 @@ TEST_F(PaySlipOnScreen, everyControlIsDrawnWhereAndAsTheModelSays) {
         EXPECT_EQ(grid->model()->headerData(i, Qt::Horizontal).toString(), QString::fromStdString(titles[i]));
     EXPECT_EQ(grid->columnWidth(0), 90);
     EXPECT_EQ(grid->columnWidth(1), 198);
+
+    // The screen's focus chain follows the tab order of the definitions.
+    EXPECT_EQ(nextByTab(widgetNamed("EdtFecInicial")), widgetNamed("EdtFecFinal"));
+    EXPECT_EQ(nextByTab(widgetNamed("ChkBoxnom_norm")), widgetNamed("ChkBoxnom_adic"));
+    EXPECT_EQ(nextByTab(widgetNamed("ChkBoxnom_prix")), widgetNamed("ChkBoxConFij1"));
 
     // The menus show their shortcuts.
     QStringList actions;
