@@ -17,7 +17,6 @@ using nmqt::testing::widgetNamed;
 class FrmPrueba : public ui::Form {
 public:
     FrmPrueba() {
-        setName("FrmPrueba");
         setBorderStyle(ui::bsNone);
         SetBounds(0, 0, 300, 200);
         auto& label = add<ui::TLabel>("LblNombre");
@@ -39,8 +38,15 @@ public:
     int clicks = 0;
 };
 
-TEST_F(NativeTest, controlsGetWidgetsWhenTheirFormShowsAndTheWidgetsFollowTheModel) {
+// The form, named (a root made by createRoot has no name of its own).
+ui::RootPtr<FrmPrueba> makeForm() {
     auto form = ui::createRoot<FrmPrueba>();
+    form->setName("FrmPrueba");
+    return form;
+}
+
+TEST_F(NativeTest, controlsGetWidgetsWhenTheirFormShowsAndTheWidgetsFollowTheModel) {
+    auto form = makeForm();
     EXPECT_EQ(form->peer(), nullptr);
     EXPECT_EQ(widgetNamed("LblNombre"), nullptr);
     form->Show();
@@ -66,7 +72,7 @@ TEST_F(NativeTest, controlsGetWidgetsWhenTheirFormShowsAndTheWidgetsFollowTheMod
 }
 
 TEST_F(NativeTest, typingAndClickingOnTheScreenRunTheModelsHandlers) {
-    auto form = ui::createRoot<FrmPrueba>();
+    auto form = makeForm();
     form->Show();
     auto* edit = widgetNamed<QLineEdit>("EdtNombre");
     auto* button = widgetNamed<QPushButton>("BtnCopiar");
@@ -90,12 +96,41 @@ TEST_F(NativeTest, typingAndClickingOnTheScreenRunTheModelsHandlers) {
 }
 
 TEST_F(NativeTest, peersGoBeforeTheirControls) {
-    auto form = ui::createRoot<FrmPrueba>();
+    auto form = makeForm();
     form->Show();
     ASSERT_NE(widgetNamed("EdtNombre"), nullptr);
+    ASSERT_NE(widgetNamed("FrmPrueba"), nullptr);
     form.reset();
     EXPECT_EQ(widgetNamed("EdtNombre"), nullptr);
     EXPECT_EQ(widgetNamed("FrmPrueba"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NativeTest, closingTheWindowClosesTheFormAsItsModelDecides) {
+    auto form = makeForm();
+    form->setBorderStyle(ui::bsSizeable);
+    bool allowed = false;
+    int asked = 0;
+    form->OnCloseQuery = [&](ui::Component*, bool& canClose) {
+        ++asked;
+        canClose = allowed;
+    };
+    form->Show();
+    QWidget* window = widgetNamed("FrmPrueba");
+    ASSERT_NE(window, nullptr);
+    // The person closes the window: the form asks its handler, which refuses once.
+    window->close();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(form->visible());
+    EXPECT_TRUE(window->isVisible());
+    allowed = true;
+    window->close();
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(form->visible());
+    EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace
