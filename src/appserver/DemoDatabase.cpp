@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <set>
 #include <system_error>
-#include <variant>
 #include <vector>
 
 #include "appserver/PgBackend.h"
@@ -304,7 +303,7 @@ double annualIncomeTax(double annualPay) {
 // ---------------------------------------------------------------------------------------
 // Rows.
 
-using Cell = std::variant<std::monostate, std::int64_t, double, std::string>;
+using Cell = SqlValue;
 
 Cell null() { return {}; }
 Cell num(std::int64_t value) { return value; }
@@ -319,10 +318,7 @@ public:
 
     void row(const std::vector<Cell>& cells) {
         if (cells.size() != columns_) throw rtl::EDatabaseError("número de valores incorrecto");
-        std::vector<SqlValue> values;
-        values.reserve(cells.size());
-        for (const Cell& cell : cells) std::visit([&](const auto& v) { values.emplace_back(v); }, cell);
-        db_.query(sql_, values);
+        db_.query(sql_, cells);
     }
 
 private:
