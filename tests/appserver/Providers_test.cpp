@@ -712,14 +712,17 @@ TEST(Providers, everyQueryPlanUsesTheIndexes) {
             const std::vector<std::string> plan = queryPlan(db, text);
             std::string shown;
             for (const std::string& line : plan) shown += "\n  " + line;
-            for (const std::string& line : plan)
-                if (rtl::startsWith(line, "SCAN "))
+            for (const std::string& line : plan) {
+                if (rtl::startsWith(line, "SCAN ")) {
                     EXPECT_TRUE(line == "SCAN CONSTANT ROW" || line == "SCAN NM_PAINC" || provider == "DtsPGnUempr" ||
                                 provider == "DtsPPermiso")
                         << provider << shown;
-            if (provider == "DtsPAcPlant")
+                }
+            }
+            if (provider == "DtsPAcPlant") {
                 EXPECT_NE(shown.find("USING INDEX AC_PLANT_EMPLEADO (COD_EMPR=? AND COD_EMPL=?"), std::string::npos)
                     << shown;
+            }
         }
     }
     // The generator leaves the planner's statistics in the file.

@@ -256,8 +256,9 @@ TEST(SignOn, everyAttemptCostsAVerificationAndOldHashesAreRaised) {
         const std::uint64_t before = derivedIterations();
         EXPECT_EQ(login(server, c.user, c.password).status, c.status) << c.user << " " << c.password;
         EXPECT_EQ(derivedIterations() - before, c.iterations) << c.user << " " << c.password;
-        if (!c.user.empty() && c.user != "NADIE")
+        if (!c.user.empty() && c.user != "NADIE") {
             EXPECT_EQ(rtl::leftChars(stored(c.user), c.storedCount.size() + 1), c.storedCount + " ") << c.user;
+        }
     }
     const std::string demoAfter = stored("DEMO");
     EXPECT_NE(demoAfter.substr(demoAfter.find(' ') + 1, 32), demoBefore.substr(demoBefore.find(' ') + 1, 32));

@@ -115,7 +115,6 @@ char32_t nextChar(std::string_view text, std::size_t& at) {
     return code;
 }
 
-
 std::u16string toUtf16(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());
