@@ -16,9 +16,6 @@ namespace {
 using data::FieldDef;
 using data::FieldType;
 
-// Strings without a declared size have the platform's default size of 20.
-constexpr int kDefaultStringSize = 20;
-
 int sizeIn(std::string_view type) {
     const int size = declaredSize(type);
     return size > 0 ? size : kDefaultStringSize;

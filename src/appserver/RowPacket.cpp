@@ -13,9 +13,6 @@ namespace {
 using data::FieldDef;
 using data::FieldType;
 
-// Strings without a declared size have the platform's default size of 20.
-constexpr int kDefaultStringSize = 20;
-
 bool isNumeric(const SqlValue& v) {
     return std::holds_alternative<std::int64_t>(v) || std::holds_alternative<double>(v);
 }

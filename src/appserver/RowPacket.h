@@ -13,6 +13,9 @@
 
 namespace appserver {
 
+// Strings without a declared size have the platform's default size of 20.
+inline constexpr int kDefaultStringSize = 20;
+
 struct ResultColumn {
     std::string name;
     std::optional<data::FieldDef> field;
