@@ -3,7 +3,6 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
-#include <map>
 #include <vector>
 
 #include "appserver/Database.h"
@@ -85,11 +84,6 @@ std::string indexText(const Database& db) {
     return text;
 }
 
-bool isPrivate(std::string_view table) {
-    const auto& tables = privateTables();
-    return std::any_of(tables.begin(), tables.end(), [&](const std::string& t) { return rtl::sameText(t, table); });
-}
-
 }  // namespace
 
 std::string pgSchemaText() {
@@ -110,7 +104,7 @@ std::string pgCreateScript(const PgConnection& owner, const PgRoles& roles) {
     text += "GRANT USAGE ON SCHEMA public TO " + reader + ", " + writer + ";\n";
     Database db = schemaInMemory();
     for (const std::string& table : suiteTables(db)) {
-        if (!isPrivate(table)) text += "GRANT SELECT ON " + table + " TO " + reader + ";\n";
+        if (!isPrivateTable(table)) text += "GRANT SELECT ON " + table + " TO " + reader + ";\n";
         text += "GRANT SELECT ON " + table + " TO " + writer + ";\n";
     }
     // The sign-on's writes: its sessions, the programs' exits and a rehashed password.
