@@ -93,7 +93,7 @@ ColumnFields columnFields(Statement& statement, const ColumnDictionary& dictiona
 }
 
 // Values of a known type go into the packet as they are read; only the columns that take
-// their type from their values wait for the last row.
+// their type from their values wait for the last row, and so do the rows that hold them.
 data::DataPacket readPacket(Statement& statement, const ColumnDictionary& dictionary,
                             const std::vector<FieldDef>* declared, AnswerBudget* budget,
                             const ColumnFields* fields) {
@@ -104,9 +104,11 @@ data::DataPacket readPacket(Statement& statement, const ColumnDictionary& dictio
     if (known.size() != static_cast<std::size_t>(columns)) throw rtl::EDatabaseError("la consulta cambió de columnas");
 
     data::DataPacket packet;
-    std::vector<std::vector<SqlValue>> pending;  // per row, the columns of no declared type
+    const bool typedByValues = !fields->unknown.empty();
+    std::vector<std::vector<rtl::Variant>> waiting;  // the rows, while some columns wait
+    std::vector<std::vector<SqlValue>> pending;      // per row, the columns of no declared type
+    std::vector<rtl::Variant> values(static_cast<std::size_t>(columns));
     while (statement.step()) {
-        std::vector<rtl::Variant> values(static_cast<std::size_t>(columns));
         std::vector<SqlValue> later;
         later.reserve(fields->unknown.size());
         std::int64_t bytes = 0;
@@ -117,8 +119,12 @@ data::DataPacket readPacket(Statement& statement, const ColumnDictionary& dictio
             else later.push_back(std::move(value));
         }
         if (budget) budget->addRow(bytes);
-        packet.rows.push_back(std::move(values));
-        if (!fields->unknown.empty()) pending.push_back(std::move(later));
+        if (typedByValues) {
+            waiting.push_back(values);
+            pending.push_back(std::move(later));
+        } else {
+            packet.rows.push_back(values);
+        }
     }
 
     packet.fields.resize(static_cast<std::size_t>(columns));
@@ -128,9 +134,10 @@ data::DataPacket readPacket(Statement& statement, const ColumnDictionary& dictio
         const auto& [column, name] = fields->unknown[k];
         FieldDef def = fieldOfValues(name, pending, k);
         for (std::size_t r = 0; r < pending.size(); ++r)
-            packet.rows[r][static_cast<std::size_t>(column)] = fieldValue(std::move(pending[r][k]), def.type);
+            waiting[r][static_cast<std::size_t>(column)] = fieldValue(std::move(pending[r][k]), def.type);
         packet.fields[static_cast<std::size_t>(column)] = std::move(def);
     }
+    if (typedByValues) packet.rows = waiting;
     return packet;
 }
 

@@ -4,6 +4,22 @@
 
 namespace data {
 
+PacketRows::PacketRows(std::initializer_list<std::vector<rtl::Variant>> rows) {
+    store_.reserve(rows.size());
+    for (const auto& row : rows) store_.add(row);
+}
+
+PacketRows::PacketRows(const std::vector<std::vector<rtl::Variant>>& rows) {
+    store_.reserve(rows.size());
+    for (const auto& row : rows) store_.add(row);
+}
+
+const std::vector<rtl::Variant> PacketRows::operator[](std::size_t row) const {
+    std::vector<rtl::Variant> values;
+    store_.read(row, values);
+    return values;
+}
+
 int DataPacket::fieldIndex(std::string_view name) const {
     for (std::size_t i = 0; i < fields.size(); ++i)
         if (rtl::sameText(fields[i].name, name)) return static_cast<int>(i);

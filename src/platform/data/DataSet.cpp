@@ -155,9 +155,10 @@ TDataSet::Binding TDataSet::bind(DataPacket& packet, bool makeFields) {
             const FieldDef& def = packet.fields[c];
             int longest = 0;
             if (def.size <= 0)
-                for (const auto& row : packet.rows)
-                    if (c < row.size() && row[c].isText())
-                        longest = std::max(longest, static_cast<int>(rtl::charCount(row[c].toString())));
+                for (std::size_t r = 0; r < packet.rows.size(); ++r) {
+                    const rtl::Variant value = packet.rows.store().value(r, c);
+                    if (value.isText()) longest = std::max(longest, static_cast<int>(rtl::charCount(value.toString())));
+                }
             std::unique_ptr<TField> field = makeField(def, longest);
             if (!field)
                 databaseError("Field '" + def.name + "' is of the unsupported type " +
@@ -184,17 +185,22 @@ TDataSet::Binding TDataSet::bind(DataPacket& packet, bool makeFields) {
         }
     }
 
-    // Each row of the packet goes as soon as it is converted, so that a large answer is held
-    // once, not twice.
-    binding.records.reserve(packet.rows.size());
-    for (std::size_t r = 0; r < packet.rows.size(); ++r) {
-        auto& row = packet.rows[r];
+    // While every record is the packet's row as it is (each column in place, each value as its
+    // field keeps it), nothing is copied and the packet's rows become the records; from the
+    // first that differs, the records are made apart.
+    const RecordStore& rows = packet.rows.store();
+    bool asTheRows = columns.size() == packet.fields.size();
+    for (std::size_t k = 0; asTheRows && k < columns.size(); ++k) asTheRows = columns[k] == static_cast<int>(k);
+    std::vector<rtl::Variant> row;
+    std::vector<rtl::Variant> record;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        rows.read(r, row);
         if (row.size() != packet.fields.size())
             databaseError("Row " + std::to_string(r + 1) + " of the data packet holds " +
                               std::to_string(row.size()) + " values for " +
                               std::to_string(packet.fields.size()) + " fields",
                           this);
-        std::vector<rtl::Variant> record;
+        record.clear();
         record.reserve(columns.size());
         for (std::size_t k = 0; k < columns.size(); ++k) {
             TField* field = binding.dataFields[k];
@@ -207,9 +213,20 @@ TDataSet::Binding TDataSet::bind(DataPacket& packet, bool makeFields) {
                 throw;
             }
         }
+        if (asTheRows && rows.holds(r, record)) continue;
+        if (asTheRows) {
+            asTheRows = false;
+            binding.records.reserve(rows.size());
+            std::vector<rtl::Variant> same;
+            for (std::size_t before = 0; before < r; ++before) {
+                rows.read(before, same);
+                binding.records.add(same);
+            }
+        }
         binding.records.add(record);
-        std::vector<rtl::Variant>().swap(row);
     }
+    if (asTheRows) binding.records = packet.rows.takeStore();
+    else packet.rows.clear();
     return binding;
 }
 

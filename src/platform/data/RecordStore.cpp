@@ -19,17 +19,28 @@ void RecordStore::clear() {
     aside_.clear();
 }
 
-void RecordStore::add(const std::vector<rtl::Variant>& values) {
+bool RecordStore::pack(const std::vector<rtl::Variant>& values, std::vector<rtl::Variant>* aside) const {
     packing_.clear();
     std::uint32_t count = static_cast<std::uint32_t>(values.size());
     packing_.append(reinterpret_cast<const char*>(&count), sizeof count);
     for (const rtl::Variant& value : values) {
         if (value.pack(packing_)) continue;
-        std::uint32_t index = static_cast<std::uint32_t>(aside_.size());
-        aside_.push_back(value);
+        if (!aside) return false;
+        std::uint32_t index = static_cast<std::uint32_t>(aside->size());
+        aside->push_back(value);
         packing_.append(reinterpret_cast<const char*>(&kAside), sizeof kAside);
         packing_.append(reinterpret_cast<const char*>(&index), sizeof index);
     }
+    return true;
+}
+
+bool RecordStore::holds(std::size_t record, const std::vector<rtl::Variant>& values) const {
+    // A record's bytes say where they end, so an equal start is the whole record.
+    return pack(values, nullptr) && bytesOf(record).starts_with(packing_);
+}
+
+void RecordStore::add(const std::vector<rtl::Variant>& values) {
+    pack(values, &aside_);
     if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < packing_.size()) {
         blocks_.emplace_back();
         blocks_.back().reserve(std::max(kBlock, packing_.size()));

@@ -23,8 +23,13 @@ public:
     // Every value of a record, in slot order, replacing what `into` held.
     void read(std::size_t record, std::vector<rtl::Variant>& into) const;
     rtl::Variant value(std::size_t record, std::size_t slot) const;
+    // True when the record holds exactly these values, of the same types, packed alike.
+    bool holds(std::size_t record, const std::vector<rtl::Variant>& values) const;
 
 private:
+    // The record's bytes into packing_. A value that does not pack goes into `aside`; without
+    // it, the answer is false.
+    bool pack(const std::vector<rtl::Variant>& values, std::vector<rtl::Variant>* aside) const;
     rtl::Variant next(std::string_view& bytes) const;
 
     struct Start {
@@ -35,7 +40,7 @@ private:
 
     std::vector<std::string> blocks_;
     std::vector<Start> starts_;
-    std::string packing_;  // the record being packed
+    mutable std::string packing_;  // the record being packed
     std::vector<rtl::Variant> aside_;
 };
 
