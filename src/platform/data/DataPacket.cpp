@@ -3,16 +3,18 @@
 #include "rtl/Text.h"
 
 namespace data {
+namespace {
 
-PacketRows::PacketRows(std::initializer_list<std::vector<rtl::Variant>> rows) {
-    store_.reserve(rows.size());
-    for (const auto& row : rows) store_.add(row);
+template <class Rows>
+void addEach(RecordStore& store, const Rows& rows) {
+    store.reserve(rows.size());
+    for (const auto& row : rows) store.add(row);
 }
 
-PacketRows::PacketRows(const std::vector<std::vector<rtl::Variant>>& rows) {
-    store_.reserve(rows.size());
-    for (const auto& row : rows) store_.add(row);
-}
+}  // namespace
+
+PacketRows::PacketRows(std::initializer_list<std::vector<rtl::Variant>> rows) { addEach(store_, rows); }
+PacketRows::PacketRows(const std::vector<std::vector<rtl::Variant>>& rows) { addEach(store_, rows); }
 
 const std::vector<rtl::Variant> PacketRows::operator[](std::size_t row) const {
     std::vector<rtl::Variant> values;

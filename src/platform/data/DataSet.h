@@ -138,7 +138,8 @@ private:
     friend class TDataSource;
 
     struct Binding;
-    // Takes the packet's rows: the packet is left with its fields and empty rows.
+    // Takes the packet's rows, over whole where the fields keep them as they are: the packet is
+    // left with its fields and no rows.
     Binding bind(DataPacket& packet, bool makeFields);
     void openWith(const std::function<DataPacket()>& fetch);
     void resetClosed();

@@ -1,8 +1,9 @@
 #pragma once
-// The records of a dataset, each kept packed (rtl::Variant::pack) one after another: a large
-// result takes a few hundred bytes a row instead of a variant object per value. Values that do
-// not pack (arrays, objects) are kept aside whole. The bytes go in blocks of 64 KB, small
-// enough to reuse the memory of the answer's rows as they are freed.
+// The records of a dataset, and the rows of a data packet, each kept packed
+// (rtl::Variant::pack) one after another: a large result takes a few hundred bytes a row
+// instead of a variant object per value, and a dataset takes a packet's rows over as they are.
+// Values that do not pack (arrays, objects) are kept aside whole. The bytes go in blocks of
+// 64 KB, so that a growing store never copies what it holds.
 
 #include <cstdint>
 #include <string>

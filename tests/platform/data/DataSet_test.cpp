@@ -147,6 +147,32 @@ TEST(DataSet, packetValuesAreConvertedToTheFieldsTypes) {
     EXPECT_FALSE(m.qry.active());
 }
 
+// Rows already as the fields keep them become the records as they are; from the first row a
+// field changes, the records are made apart, and the rows before it must come along.
+TEST(DataSet, everyRecordIsRightWhereverTheFirstRowThatAFieldChangesIs) {
+    for (int changed : {-1, 0, 1, 3}) {
+        SCOPED_TRACE(changed);
+        Module m;
+        auto& employee = m.field<data::TFloatField>("COD_EMPL");
+        auto& contract = m.field<data::TStringField>("NRO_CONT");
+        contract.setSize(3);
+        data::DataPacket p;
+        p.fields = {{"COD_EMPL", FieldType::Float}, {"NRO_CONT", FieldType::String, 3}};
+        std::vector<std::string> expected;
+        for (int r = 0; r < 4; ++r) {
+            const bool longer = r == changed;
+            p.rows.push_back({Variant(41.0 + r), Variant((longer ? "LARGO" : "C") + std::to_string(r))});
+            expected.push_back(longer ? "LAR" : "C" + std::to_string(r));
+        }
+        m.qry.setData(p);
+        ASSERT_EQ(m.qry.recordCount(), 4);
+        for (int r = 0; r < 4; ++r, m.qry.next()) {
+            EXPECT_EQ(employee.asFloat(), 41.0 + r) << r;
+            EXPECT_EQ(contract.asString(), expected[static_cast<std::size_t>(r)]) << r;
+        }
+    }
+}
+
 TEST(DataSet, openAndMovesRaiseTheirEventsInOrder) {
     Module m;
     m.logEvents();

@@ -43,4 +43,26 @@ TEST(RecordStore, keepsEveryKindOfValuePackedAndGivesItBackWhole) {
     EXPECT_TRUE(store.empty());
 }
 
+// A record holds values only when they pack alike: same values of the same types, no more.
+TEST(RecordStore, holdsOnlyTheSameValuesOfTheSameTypes) {
+    data::RecordStore store;
+    store.add({rtl::Variant::smallint(1), rtl::Variant("ZEL"), rtl::Variant::null()});
+    store.add({rtl::Variant(rtl::VarArray({rtl::Variant(1)}))});
+    struct Case {
+        std::size_t record;
+        std::vector<rtl::Variant> values;
+        bool held;
+    };
+    const Case cases[] = {
+        {0, {rtl::Variant::smallint(1), rtl::Variant("ZEL"), rtl::Variant::null()}, true},
+        {0, {rtl::Variant(std::int32_t{1}), rtl::Variant("ZEL"), rtl::Variant::null()}, false},
+        {0, {rtl::Variant::smallint(1), rtl::Variant("ZE"), rtl::Variant::null()}, false},
+        {0, {rtl::Variant::smallint(1), rtl::Variant("ZEL"), rtl::Variant()}, false},
+        {0, {rtl::Variant::smallint(1), rtl::Variant("ZEL")}, false},
+        {0, {rtl::Variant::smallint(1), rtl::Variant("ZEL"), rtl::Variant::null(), rtl::Variant::null()}, false},
+        {1, {rtl::Variant(rtl::VarArray({rtl::Variant(1)}))}, false},  // kept aside, not packed
+    };
+    for (const Case& c : cases) EXPECT_EQ(store.holds(c.record, c.values), c.held) << &c - cases;
+}
+
 }  // namespace
