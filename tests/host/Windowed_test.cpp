@@ -7,6 +7,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -32,6 +34,25 @@ std::string windowInfo(const std::string& display, unsigned long window, const s
     std::smatch m;
     if (!std::regex_search(out, m, std::regex(key + ":\\s*(\\S+)"))) return "?" + out;
     return m[1];
+}
+
+// Asks xwininfo until the value is `expected` or 30 seconds pass, as the host's requests reach
+// the X server in their own time; the last value seen.
+std::string awaitWindowInfo(const std::string& display, unsigned long window, const std::string& key,
+                            const std::string& expected) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::string value = windowInfo(display, window, key);
+    while (value != expected && std::chrono::steady_clock::now() < end) {
+        ::usleep(100 * 1000);
+        value = windowInfo(display, window, key);
+    }
+    return value;
+}
+
+std::string hexadecimal(unsigned long window) {
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%lx", window);
+    return text;
 }
 
 TEST(WindowedHost, embedsTheModulesWindowByItsIdAndResizesIt) {
@@ -72,16 +93,15 @@ TEST(WindowedHost, embedsTheModulesWindowByItsIdAndResizesIt) {
     ASSERT_NE(frame, 0u) << host.output();
 
     // The module's own X window sits inside the frame's, at the size the frame passed on.
-    EXPECT_EQ(std::stoul(windowInfo(x.display(), window, "Parent window id"), nullptr, 16), frame);
-    EXPECT_EQ(windowInfo(x.display(), window, "Width"), "698");
-    EXPECT_EQ(windowInfo(x.display(), window, "Height"), "542");
+    EXPECT_EQ(awaitWindowInfo(x.display(), window, "Parent window id", hexadecimal(frame)), hexadecimal(frame));
+    EXPECT_EQ(awaitWindowInfo(x.display(), window, "Width", "698"), "698");
+    EXPECT_EQ(awaitWindowInfo(x.display(), window, "Height", "542"), "542");
 
     // Resizing the frame passes the new size to the module, whose window follows.
     nmtest::commandOutput("DISPLAY=" + x.display() + " xdotool windowsize " + std::to_string(frame) + " 640 500");
     ASSERT_TRUE(host.waitFor("Tamaño: 638x482", 30)) << host.output();
-    for (int i = 0; i < 50 && windowInfo(x.display(), window, "Width") != "638"; ++i) ::usleep(100 * 1000);
-    EXPECT_EQ(windowInfo(x.display(), window, "Width"), "638");
-    EXPECT_EQ(windowInfo(x.display(), window, "Height"), "482");
+    EXPECT_EQ(awaitWindowInfo(x.display(), window, "Width", "638"), "638");
+    EXPECT_EQ(awaitWindowInfo(x.display(), window, "Height", "482"), "482");
 
     // Told to stop, the host unloads the module and ends as a closed window does.
     EXPECT_EQ(host.stop(SIGTERM, 30), 0) << host.output();

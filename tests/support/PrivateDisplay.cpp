@@ -34,7 +34,7 @@ PrivateDisplay::PrivateDisplay() {
     ::close(pipe[1]);
     // The server writes its display number once it accepts clients.
     std::string number;
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
     pollfd p{pipe[0], POLLIN, 0};
     while (Clock::now() < deadline && (number.empty() || number.back() != '\n')) {
         if (::poll(&p, 1, 100) <= 0) continue;

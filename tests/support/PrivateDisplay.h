@@ -12,7 +12,7 @@ namespace nmtest {
 
 class PrivateDisplay {
 public:
-    // Starts the server; raises std::runtime_error when it does not come up within ten
+    // Starts the server; raises std::runtime_error when it does not come up within 30
     // seconds.
     PrivateDisplay();
     ~PrivateDisplay();

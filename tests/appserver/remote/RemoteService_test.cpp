@@ -6,6 +6,7 @@
 #include <grpcpp/grpcpp.h>
 #include <gtest/gtest.h>
 
+#include <future>
 #include <sstream>
 #include <thread>
 
@@ -47,9 +48,12 @@ public:
     }
     std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
     SessionTable& sessions() { return sessions_; }
-    // True once the number of open sessions is `count`, within ten seconds.
+    // True once the number of open sessions is `count`, within 30 seconds of the clock
+    // however busy the machine is.
     bool waitForSessions(std::size_t count) {
-        for (int i = 0; i < 1000 && sessions_.size() != count; ++i) std::this_thread::sleep_for(10ms);
+        const auto end = std::chrono::steady_clock::now() + 30s;
+        while (sessions_.size() != count && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(10ms);
         return sessions_.size() == count;
     }
 
@@ -189,23 +193,34 @@ TEST_F(RemoteService, aSessionThatTheServerCannotOpenSaysWhy) {
     EXPECT_EQ(server.sessions().size(), 0u);
 }
 
-// A server that takes longer than the client's deadline.
+// A server that answers only when the test lets it, however long after the client's deadline;
+// the deadline itself leaves the session's opening time enough on a busy machine.
 class SlowServer : public data::AppServer {
 public:
+    explicit SlowServer(std::shared_future<void> released) : released_(std::move(released)) {}
     data::DataPacket getRecords(const data::ProviderRequest&) override {
-        std::this_thread::sleep_for(700ms);
+        released_.wait_for(60s);
         return {};
     }
     Variant invoke(std::string_view, std::span<Variant>) override {
-        std::this_thread::sleep_for(700ms);
+        released_.wait_for(60s);
         return {};
     }
+
+private:
+    std::shared_future<void> released_;
 };
 
 TEST_F(RemoteService, aRequestPastItsDeadlineFailsAtItsCallSite) {
-    InProcessServer server([] { return std::make_shared<SlowServer>(); }, *certificate_);
-    auto client = connect(server.address(), 200ms);
-    const std::string late = "El servidor de aplicaciones " + server.address() + " no respondió en 0.2 segundos";
+    std::promise<void> answer;
+    const std::shared_future<void> answered = answer.get_future().share();
+    InProcessServer server([answered] { return std::make_shared<SlowServer>(answered); }, *certificate_);
+    struct Release {
+        std::promise<void>& answer;
+        ~Release() { answer.set_value(); }
+    } release{answer};
+    auto client = connect(server.address(), 1500ms);
+    const std::string late = "El servidor de aplicaciones " + server.address() + " no respondió en 1.5 segundos";
     EXPECT_THROW_MSG(client->getRecords(request("DtsGnEmpre", {Variant::smallint(1)})), rtl::EDatabaseError,
                      "DtsGnEmpre: " + late);
     std::vector<Variant> args = {Variant("KNmTavix")};
