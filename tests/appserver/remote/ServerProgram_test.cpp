@@ -66,10 +66,6 @@ protected:
                            {"NUBERO_CLAVE", kPassword},
                            {"NUBERO_SERVER_CA", certificate_->certificate.string()},
                            {"LSAN_OPTIONS", "suppressions=" NM_LSAN_SUPPRESSIONS}};
-        // A host that reaches the server loads gRPC at run time; the leak checker's walk of such
-        // a library's thread-local blocks at exit now and then crashes the checker itself, so
-        // it leaves thread-local storage out there.
-        if (protocol != "LOCAL") env["LSAN_OPTIONS"] += ":use_tls=0";
         for (const auto& [k, v] : extra) env[k] = v;
         const std::vector<std::string> argv = {
             NM_HOST_PROGRAM, "--register-server", NM_APPSERVER_LIBRARY, "--param", "2=" + protocol,
