@@ -191,6 +191,7 @@ TDataSet::Binding TDataSet::bind(DataPacket& packet, bool makeFields) {
     const RecordStore& rows = packet.rows.store();
     bool asTheRows = columns.size() == packet.fields.size();
     for (std::size_t k = 0; asTheRows && k < columns.size(); ++k) asTheRows = columns[k] == static_cast<int>(k);
+    if (!asTheRows) binding.records.reserve(rows.size());
     std::vector<rtl::Variant> row;
     std::vector<rtl::Variant> record;
     for (std::size_t r = 0; r < rows.size(); ++r) {
