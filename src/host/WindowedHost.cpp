@@ -45,6 +45,13 @@ public:
     std::optional<std::string> ExecuteSaveDialog(const ui::TSaveDialog& dialog) override {
         return inner_.ExecuteSaveDialog(dialog);
     }
+    std::optional<std::string> ExecuteOpenDialog(const ui::TSaveDialog& dialog) override {
+        return inner_.ExecuteOpenDialog(dialog);
+    }
+    std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,
+                                          const std::string& value) override {
+        return inner_.InputQuery(caption, prompt, value);
+    }
     std::optional<rtl::Color> ExecuteColorDialog(const ui::TColorDialog& dialog) override {
         return inner_.ExecuteColorDialog(dialog);
     }

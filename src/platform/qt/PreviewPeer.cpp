@@ -4,6 +4,8 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QMenu>
+#include <QTreeWidget>
 #include <QPainter>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -74,9 +76,35 @@ PreviewPeer::PreviewPeer(report::TfrxPreviewForm& preview) : FormPeer(preview), 
     row->addWidget(addButton("BtnImprimir", "Imprimir", "Imprimir el reporte", PreviewCommand::Print, &P::Print));
     row->addWidget(addButton("BtnExportar", "Exportar a PDF", "Exportar el reporte a un documento PDF",
                              PreviewCommand::Export, &P::Export));
+    row->addWidget(addButton("BtnExportarRapido", "PDF", "Exportar el reporte a PDF (rápido)",
+                             PreviewCommand::ExportQuick, &P::ExportQuick));
+    row->addWidget(addButton("BtnBuscar", "Buscar", "Buscar un texto en el reporte", PreviewCommand::Find, &P::Find));
+    row->addWidget(addButton("BtnBuscarSiguiente", "Buscar siguiente", "Buscar la siguiente aparición del texto",
+                             PreviewCommand::FindNext, &P::FindNext));
+    row->addWidget(addButton("BtnAbrir", "Abrir", "Abrir un reporte guardado", PreviewCommand::Load, &P::Load));
+    row->addWidget(addButton("BtnGuardar", "Guardar", "Guardar el reporte en un archivo", PreviewCommand::Save, &P::Save));
+    row->addWidget(addButton("BtnIndice", "Índice", "Mostrar u ocultar el índice", PreviewCommand::Outline, &P::Outline));
+    row->addWidget(addButton("BtnPagina", "Configurar página", "Ver el papel y los márgenes",
+                             PreviewCommand::PageSetup, &P::PageSetup));
+    row->addWidget(addButton("BtnEditar", "Editar", "Editar la página (no permitido en este reporte)",
+                             PreviewCommand::Edit, [](P&) {}));
+    row->addWidget(addTools());
     row->addStretch(1);
 
-    scroll_ = new QScrollArea(container());
+    auto* body = new QWidget(container());
+    auto* columns = new QHBoxLayout(body);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    auto* outline = new QTreeWidget(body);
+    outline->setObjectName("PanelIndice");
+    outline->setHeaderLabel("Índice");
+    outline->setFixedWidth(180);
+    outline->setVisible(false);
+    outline_ = outline;
+    columns->addWidget(outline);
+    layout->addWidget(body, 1);
+
+    scroll_ = new QScrollArea(body);
     scroll_->setObjectName("VistaPagina");
     scroll_->setBackgroundRole(QPalette::Dark);
     scroll_->setAlignment(Qt::AlignCenter);
@@ -84,7 +112,7 @@ PreviewPeer::PreviewPeer(report::TfrxPreviewForm& preview) : FormPeer(preview), 
     page_ = new PageView(*this, scroll_);
     scroll_->setWidget(page_);
     scroll_->viewport()->installEventFilter(this);
-    layout->addWidget(scroll_, 1);
+    columns->addWidget(scroll_, 1);
 
     // The page keys turn pages, as the buttons do, wherever the focus is in the window.
     const std::pair<QKeySequence, void (P::*)()> keys[] = {
@@ -104,8 +132,8 @@ PreviewPeer::PreviewPeer(report::TfrxPreviewForm& preview) : FormPeer(preview), 
 
 PreviewPeer::~PreviewPeer() = default;
 
-QToolButton* PreviewPeer::addButton(const char* name, const char* text, const char* tip,
-                                    PreviewCommand which, void (report::TfrxPreviewForm::*run)()) {
+QToolButton* PreviewPeer::addButton(const char* name, const char* text, const char* tip, PreviewCommand which,
+                                    std::function<void(report::TfrxPreviewForm&)> run) {
     auto* button = new QToolButton(container());
     button->setObjectName(name);
     button->setText(QString::fromUtf8(text));
@@ -113,9 +141,38 @@ QToolButton* PreviewPeer::addButton(const char* name, const char* text, const ch
     button->setAutoRaise(true);
     report::TfrxPreviewForm* preview = &preview_;
     QObject::connect(button, &QToolButton::clicked, button, [this, preview, run] {
-        command([preview, run] { (preview->*run)(); });
+        command([preview, run] { run(*preview); });
     });
     buttons_.emplace_back(which, button);
+    return button;
+}
+
+QToolButton* PreviewPeer::addTools() {
+    auto* button = new QToolButton(container());
+    button->setObjectName("BtnHerramientas");
+    button->setText("Herramientas");
+    button->setToolTip("Zoom y pantalla completa");
+    button->setAutoRaise(true);
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(button);
+    report::TfrxPreviewForm* preview = &preview_;
+    const std::pair<const char*, std::function<void()>> zooms[] = {
+        {"Página completa", [preview] { preview->setZoomMode(PreviewZoom::WholePage); }},
+        {"Ancho de página", [preview] { preview->setZoomMode(PreviewZoom::PageWidth); }},
+        {"100 %", [preview] { preview->setZoomFactor(1); }},
+    };
+    for (const auto& [text, run] : zooms)
+        QObject::connect(menu->addAction(QString::fromUtf8(text)), &QAction::triggered, menu,
+                         [this, run = run] { command(run); });
+    menu->addSeparator();
+    fullScreen_ = menu->addAction("Pantalla completa");
+    fullScreen_->setObjectName("AccPantallaCompleta");
+    fullScreen_->setCheckable(true);
+    QObject::connect(fullScreen_, &QAction::triggered, menu, [this, preview](bool on) {
+        command([preview, on] { preview->setFullScreen(on); });
+    });
+    button->setMenu(menu);
+    tools_ = button;
     return button;
 }
 
@@ -135,6 +192,8 @@ void PreviewPeer::syncAll() {
 void PreviewPeer::applyOther(ui::Change what) {
     FormPeer::applyOther(what);
     if (what == ui::Change::Selection || what == ui::Change::Style) {
+        // Loaded pages may differ from the ones drawn under the same number.
+        if (what == ui::Change::Selection && page_) page_->forget();
         showState();
         layoutPage();
     }
@@ -160,6 +219,15 @@ void PreviewPeer::showState() {
         button->setEnabled(preview_.canRun(which));
     }
     zoom_->setVisible(preview_.offers(PreviewCommand::Zoom));
+    if (outline_) outline_->setVisible(preview_.outlineVisible());
+    if (tools_) tools_->setVisible(preview_.offers(PreviewCommand::FullScreen) || preview_.offers(PreviewCommand::Zoom));
+    if (fullScreen_) {
+        fullScreen_->setVisible(preview_.offers(PreviewCommand::FullScreen));
+        fullScreen_->setChecked(preview_.fullScreen());
+        QWidget* window = widget();
+        if (preview_.fullScreen() && !window->isFullScreen()) window->showFullScreen();
+        else if (!preview_.fullScreen() && window->isFullScreen()) window->showNormal();
+    }
     switch (preview_.zoomMode()) {
     case PreviewZoom::WholePage: zoom_->setCurrentIndex(kWholePage); break;
     case PreviewZoom::PageWidth: zoom_->setCurrentIndex(kPageWidth); break;

@@ -1,10 +1,13 @@
 #pragma once
 // The report preview's window: a bar of buttons (first, previous, next and last page, the page
-// number, the zoom, print and export) over the page shown, drawn by the report engine when it
+// number, the zoom, print and export, find, save and open, outline, page setup, edit and
+// tools) over the page shown, beside the outline pane when it is shown; the page is drawn by the report engine when it
 // is shown and only then. Every button runs the preview model's command; the window shows what
 // the model says.
 
+#include <QAction>
 #include <QComboBox>
+#include <functional>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -38,7 +41,8 @@ protected:
 
 private:
     QToolButton* addButton(const char* name, const char* text, const char* tip,
-                           report::PreviewCommand command, void (report::TfrxPreviewForm::*run)());
+                           report::PreviewCommand command, std::function<void(report::TfrxPreviewForm&)> run);
+    QToolButton* addTools();
     void showState();
     // Runs a command of the model as the user's, its errors through the application's handling.
     void command(const std::function<void()>& run);
@@ -49,6 +53,9 @@ private:
     QPointer<QSpinBox> number_;
     QPointer<QLabel> pageText_;
     QPointer<QComboBox> zoom_;
+    QPointer<QWidget> outline_;
+    QPointer<QToolButton> tools_;
+    QPointer<QAction> fullScreen_;
     std::vector<std::pair<report::PreviewCommand, QPointer<QToolButton>>> buttons_;
 };
 

@@ -139,16 +139,35 @@ void QtDialogs::ShowMessage(const std::string& text, const std::string& caption)
     makeMessageBox(text, caption, ui::MB_OK)->exec();
 }
 
-std::optional<std::string> QtDialogs::ExecuteSaveDialog(const ui::TSaveDialog& dialog) {
-    // "Texto|*.txt|Todos|*.*" becomes "Texto (*.txt);;Todos (*.*)".
+namespace {
+
+// "Texto|*.txt|Todos|*.*" becomes "Texto (*.txt);;Todos (*.*)".
+QString fileFilters(const ui::TSaveDialog& dialog) {
     QStringList parts = toQString(dialog.filter()).split('|');
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2)
         filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    return filters.join(";;");
+}
+
+QString startFile(const ui::TSaveDialog& dialog) {
     QString start = toQString(dialog.initialDir());
     if (!dialog.fileName().empty()) start = start.isEmpty() ? toQString(dialog.fileName()) : start + "/" + toQString(dialog.fileName());
-    QString chosen = QFileDialog::getSaveFileName(dialogParent(), toQString(dialog.title()), start,
-                                                  filters.join(";;"));
+    return start;
+}
+
+}  // namespace
+
+std::optional<std::string> QtDialogs::ExecuteSaveDialog(const ui::TSaveDialog& dialog) {
+    QString chosen = QFileDialog::getSaveFileName(dialogParent(), toQString(dialog.title()), startFile(dialog),
+                                                  fileFilters(dialog));
+    if (chosen.isEmpty()) return std::nullopt;
+    return fromQString(chosen);
+}
+
+std::optional<std::string> QtDialogs::ExecuteOpenDialog(const ui::TSaveDialog& dialog) {
+    QString chosen = QFileDialog::getOpenFileName(dialogParent(), toQString(dialog.title()), startFile(dialog),
+                                                  fileFilters(dialog));
     if (chosen.isEmpty()) return std::nullopt;
     return fromQString(chosen);
 }
@@ -170,6 +189,24 @@ QDialogButtonBox* okCancel(QDialog& dialog) {
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return buttons;
 }
+
+}  // namespace
+
+std::optional<std::string> QtDialogs::InputQuery(const std::string& caption, const std::string& prompt,
+                                                 const std::string& value) {
+    QDialog dialog(dialogParent());
+    dialog.setWindowTitle(toQString(caption));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(toQString(prompt), &dialog));
+    auto* edit = new QLineEdit(toQString(value), &dialog);
+    edit->setObjectName("Texto");
+    layout->addWidget(edit);
+    layout->addWidget(okCancel(dialog));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return fromQString(edit->text());
+}
+
+namespace {
 
 }  // namespace
 

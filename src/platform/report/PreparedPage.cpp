@@ -1,9 +1,14 @@
 #include "report/PreparedPage.h"
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
 #include <stdexcept>
 
 #include "os/ScratchFile.h"
+#include "rtl/Exceptions.h"
 
 namespace report {
 namespace {
@@ -27,6 +32,22 @@ T take(std::string_view& in) {
     std::memcpy(&value, in.data(), sizeof(T));
     in.remove_prefix(sizeof(T));
     return value;
+}
+
+// The first bytes of a saved report; the digit is the layout's version.
+constexpr std::string_view kSignature = "NMPREPARED1\n";
+
+void putText(std::string& out, std::string_view text) {
+    put(out, static_cast<std::uint32_t>(text.size()));
+    out.append(text);
+}
+
+std::string takeText(std::string_view& in) {
+    const auto length = take<std::uint32_t>(in);
+    if (in.size() < length) throw std::runtime_error("damaged page record");
+    std::string text(in.substr(0, length));
+    in.remove_prefix(length);
+    return text;
 }
 
 }  // namespace
@@ -71,17 +92,18 @@ void PreparedReport::addText(std::uint32_t memo, double top, std::string_view te
     std::memcpy(tail_.data() + countAt, &count, sizeof count);
 }
 
-void PreparedReport::read(std::size_t index, PageRecord& into, std::string& buffer) const {
+std::string_view PreparedReport::bytesOf(std::size_t index, std::string& buffer) const {
     std::uint64_t begin = offsets_.at(index);
     std::uint64_t end = index + 1 < offsets_.size() ? offsets_[index + 1] : spilled_ + tail_.size();
-    std::string_view bytes;
-    if (begin >= spilled_) {
-        bytes = std::string_view(tail_).substr(static_cast<std::size_t>(begin - spilled_),
-                                               static_cast<std::size_t>(end - begin));
-    } else {
-        file_->read(begin, static_cast<std::size_t>(end - begin), buffer);
-        bytes = buffer;
-    }
+    if (begin >= spilled_)
+        return std::string_view(tail_).substr(static_cast<std::size_t>(begin - spilled_),
+                                              static_cast<std::size_t>(end - begin));
+    file_->read(begin, static_cast<std::size_t>(end - begin), buffer);
+    return buffer;
+}
+
+void PreparedReport::read(std::size_t index, PageRecord& into, std::string& buffer) const {
+    std::string_view bytes = bytesOf(index, buffer);
     if (bytes.size() < kPageHeader) throw std::runtime_error("damaged page record");
     into.width = take<double>(bytes);
     into.height = take<double>(bytes);
@@ -126,6 +148,103 @@ void PreparedReport::clear() {
     spilled_ = 0;
     tail_.clear();
     tail_.shrink_to_fit();
+}
+
+void PreparedReport::saveToFile(const std::string& fileName) const {
+    namespace fs = std::filesystem;
+    std::string out(kSignature);
+    put(out, static_cast<std::uint32_t>(memos_.size()));
+    for (const PreparedMemo& m : memos_) {
+        putText(out, m.name);
+        put(out, m.left);
+        put(out, m.width);
+        put(out, m.height);
+        putText(out, m.font.name);
+        put(out, static_cast<std::int32_t>(m.font.height));
+        put(out, static_cast<std::int32_t>(m.font.style.bits()));
+        put(out, static_cast<std::int32_t>(m.font.color));
+        put(out, static_cast<std::int32_t>(m.font.charset));
+        put(out, static_cast<std::int32_t>(m.alignment));
+    }
+    put(out, static_cast<std::uint32_t>(size()));
+    std::string buffer;
+    for (std::size_t i = 0; i < size(); ++i) {
+        const std::string_view bytes = bytesOf(i, buffer);
+        put(out, static_cast<std::uint64_t>(bytes.size()));
+        out.append(bytes);
+    }
+
+    const fs::path target(fileName);
+    std::random_device random;
+    fs::path temporary = target;
+    temporary += ".tmp" + std::to_string(random());
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file.write(out.data(), static_cast<std::streamsize>(out.size()));
+        file.close();
+        if (!file) {
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            throw rtl::EFCreateError("Cannot create file \"" + fileName + "\"");
+        }
+    }
+    std::error_code error;
+    fs::rename(temporary, target, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw rtl::EFCreateError("Cannot create file \"" + fileName + "\": " + error.message());
+    }
+}
+
+PreparedReport PreparedReport::loadFromFile(const std::string& fileName) {
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file) throw rtl::EFOpenError("Cannot open file \"" + fileName + "\"");
+    const std::string all((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string_view in(all);
+    if (!in.starts_with(kSignature)) throw rtl::EReadError("\"" + fileName + "\" is not a saved report");
+    in.remove_prefix(kSignature.size());
+    PreparedReport report;
+    try {
+        const auto memoCount = take<std::uint32_t>(in);
+        for (std::uint32_t i = 0; i < memoCount; ++i) {
+            PreparedMemo m;
+            m.name = takeText(in);
+            m.left = take<double>(in);
+            m.width = take<double>(in);
+            m.height = take<double>(in);
+            m.font.name = takeText(in);
+            m.font.height = take<std::int32_t>(in);
+            const auto styles = static_cast<std::uint32_t>(take<std::int32_t>(in));
+            for (unsigned bit = 0; bit <= ui::fsStrikeOut; ++bit)
+                if (styles & (1u << bit)) m.font.style.insert(static_cast<ui::FontStyle>(bit));
+            m.font.color = take<std::int32_t>(in);
+            m.font.charset = take<std::int32_t>(in);
+            const auto alignment = take<std::int32_t>(in);
+            if (alignment < ui::taLeftJustify || alignment > ui::taCenter) throw std::runtime_error("damaged memo");
+            m.alignment = static_cast<ui::Alignment>(alignment);
+            report.addMemo(std::move(m));
+        }
+        const auto pageCount = take<std::uint32_t>(in);
+        for (std::uint32_t i = 0; i < pageCount; ++i) {
+            const auto length = take<std::uint64_t>(in);
+            if (in.size() < length) throw std::runtime_error("damaged page record");
+            report.offsets_.push_back(report.tail_.size());
+            report.tail_.append(in.substr(0, static_cast<std::size_t>(length)));
+            in.remove_prefix(static_cast<std::size_t>(length));
+            // Every page must read back whole, with memos that exist.
+            PageRecord check;
+            std::string unused;
+            report.read(i, check, unused);
+            std::size_t used = kPageHeader;
+            for (const TextRecord& text : check.texts) used += 2 * sizeof(std::uint32_t) + sizeof(double) + text.text.size();
+            if (used != length) throw std::runtime_error("damaged page record");
+        }
+        if (!in.empty()) throw std::runtime_error("damaged page record");
+    } catch (const std::runtime_error&) {
+        throw rtl::EReadError("\"" + fileName + "\" is damaged");
+    }
+    return report;
 }
 
 }  // namespace report

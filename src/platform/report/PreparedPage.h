@@ -99,6 +99,14 @@ public:
     // Forgets every page and memo.
     void clear();
 
+    // The whole report in a file of ours: a signature, the memos, then the pages as kept.
+    // Written to a file beside it first and moved over it, so that a failure leaves any
+    // former file whole. A file that cannot be written raises rtl::EFCreateError.
+    void saveToFile(const std::string& fileName) const;
+    // A report read back from such a file. A file that cannot be opened raises
+    // rtl::EFOpenError; one that is not ours, or is damaged, rtl::EReadError.
+    static PreparedReport loadFromFile(const std::string& fileName);
+
     // The pages in order, each as a copy.
     class const_iterator {
     public:
@@ -124,6 +132,8 @@ public:
 
 private:
     void spill();
+    // The bytes of a page as kept; they may live in `buffer`.
+    std::string_view bytesOf(std::size_t index, std::string& buffer) const;
 
     std::size_t keptInMemory_;
     std::vector<PreparedMemo> memos_;

@@ -1,6 +1,7 @@
 #include "report/Preview.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <random>
 
@@ -8,7 +9,9 @@
 #include "report/PDFExport.h"
 #include "report/Render.h"
 #include "report/Report.h"
+#include "report/ReportObjects.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Text.h"
 #include "ui/Dialogs.h"
 
 namespace report {
@@ -35,6 +38,36 @@ public:
 private:
     fs::path path_;
 };
+
+// The text with its capitals in lower case: a-z and the Latin-1 letters (Á, Ñ...), whose
+// lower case takes as many bytes, so that offsets agree with the text's.
+std::string folded(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t c = rtl::nextChar(text, at);
+        if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) c += 0x20;
+        rtl::appendUtf8(out, c);
+    }
+    return out;
+}
+
+// "10", "12,5": millimetres as a Spanish reader writes them.
+std::string millimetres(double value) {
+    std::string text = std::to_string(std::round(value * 100) / 100);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+// A file dialog for the preview's own files.
+void setUpReportFile(ui::TSaveDialog& dialog, std::string title, const std::string& name) {
+    dialog.setTitle(std::move(title));
+    dialog.setFilter("Informe preparado|*.nmp");
+    dialog.setDefaultExt("nmp");
+    dialog.setFileName(name);
+}
 
 }  // namespace
 
@@ -84,6 +117,15 @@ bool TfrxPreviewForm::offers(PreviewCommand command) const {
     case PreviewCommand::Zoom: return buttons.contains(pbZoom);
     case PreviewCommand::Print: return buttons.contains(pbPrint);
     case PreviewCommand::Export: return buttons.contains(pbExport);
+    case PreviewCommand::ExportQuick: return buttons.contains(pbExportQuick);
+    case PreviewCommand::Find:
+    case PreviewCommand::FindNext: return buttons.contains(pbFind);
+    case PreviewCommand::Save: return buttons.contains(pbSave);
+    case PreviewCommand::Load: return buttons.contains(pbLoad);
+    case PreviewCommand::Outline: return buttons.contains(pbOutline);
+    case PreviewCommand::PageSetup: return buttons.contains(pbPageSetup);
+    case PreviewCommand::Edit: return buttons.contains(pbEdit);
+    case PreviewCommand::FullScreen: return buttons.contains(pbTools) && !buttons.contains(pbNoFullScreen);
     }
     return false;
 }
@@ -96,8 +138,18 @@ bool TfrxPreviewForm::canRun(PreviewCommand command) const {
     case PreviewCommand::Next:
     case PreviewCommand::Last: return pageNo() < pageCount();
     case PreviewCommand::Print:
-    case PreviewCommand::Export: return pageCount() > 0;
-    case PreviewCommand::Zoom: return true;
+    case PreviewCommand::Export:
+    case PreviewCommand::ExportQuick:
+    case PreviewCommand::Find:
+    case PreviewCommand::Save: return pageCount() > 0;
+    case PreviewCommand::FindNext: return pageCount() > 0 && !findText_.empty();
+    // There is no page editor; the button only shows that editing is not allowed.
+    case PreviewCommand::Edit: return false;
+    case PreviewCommand::Zoom:
+    case PreviewCommand::Load:
+    case PreviewCommand::Outline:
+    case PreviewCommand::PageSetup:
+    case PreviewCommand::FullScreen: return true;
     }
     return false;
 }
@@ -211,6 +263,111 @@ void TfrxPreviewForm::Export() {
     } catch (const rtl::EStreamError& e) {
         message("No se pudo exportar a PDF: " + e.message(), ui::MB_ICONSTOP);
     }
+}
+
+bool TfrxPreviewForm::findFrom(int page, std::size_t item, std::size_t at) {
+    match_.reset();
+    const std::string wanted = folded(findText_);
+    if (wanted.empty()) return false;
+    for (int p = std::max(page, 1); p <= pageCount(); ++p) {
+        const PreparedPage shown = this->page(p);
+        for (std::size_t i = p == page ? item : 0; i < shown.items.size(); ++i) {
+            const std::size_t from = p == page && i == item ? at : 0;
+            const std::size_t found = folded(shown.items[i].text).find(wanted, from);
+            if (found == std::string::npos) continue;
+            match_ = Match{p, i, found};
+            setPageNo(p);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TfrxPreviewForm::find(const std::string& text) {
+    findText_ = text;
+    return findFrom(pageNo(), 0, 0);
+}
+
+bool TfrxPreviewForm::Find() {
+    std::optional<std::string> typed = ui::dialogService().InputQuery("Buscar", "Texto que se busca:", findText_);
+    if (!typed || typed->empty()) return false;
+    if (find(*typed)) return true;
+    message("No se encontró el texto «" + findText_ + "» desde esta página hasta la última.", ui::MB_ICONINFORMATION);
+    return false;
+}
+
+bool TfrxPreviewForm::FindNext() {
+    if (findText_.empty()) return Find();
+    // From just after the match shown; after the user moved elsewhere, from the page shown.
+    const bool onMatch = match_ && match_->page == pageNo();
+    if (onMatch ? findFrom(match_->page, match_->item, match_->at + 1) : findFrom(pageNo(), 0, 0)) return true;
+    message("No hay más apariciones del texto «" + findText_ + "» hasta la última página.", ui::MB_ICONINFORMATION);
+    return false;
+}
+
+void TfrxPreviewForm::saveToFile(const std::string& fileName) const {
+    report_.preparedPages().saveToFile(fileName);
+}
+
+void TfrxPreviewForm::loadFromFile(const std::string& fileName) {
+    report_.setPreparedPages(PreparedReport::loadFromFile(fileName));
+    match_.reset();
+    pageNo_ = 1;
+    pageChanged();
+}
+
+void TfrxPreviewForm::Save() {
+    ui::TSaveDialog dialog;
+    setUpReportFile(dialog, "Guardar el informe", (caption().empty() ? report_.name() : caption()) + ".nmp");
+    if (!dialog.Execute()) return;
+    try {
+        saveToFile(dialog.fileName());
+    } catch (const rtl::EStreamError&) {
+        message("No se pudo guardar el informe en «" + dialog.fileName() + "».", ui::MB_ICONSTOP);
+    }
+}
+
+void TfrxPreviewForm::Load() {
+    ui::TSaveDialog dialog;
+    setUpReportFile(dialog, "Abrir un informe", {});
+    if (!dialog.ExecuteOpen()) return;
+    try {
+        loadFromFile(dialog.fileName());
+    } catch (const rtl::EReadError&) {
+        message("El archivo «" + dialog.fileName() +
+                    "» no es un informe guardado o está dañado; el informe mostrado no cambió.",
+                ui::MB_ICONSTOP);
+    } catch (const rtl::EStreamError&) {
+        message("No se pudo abrir el archivo «" + dialog.fileName() + "».", ui::MB_ICONSTOP);
+    }
+}
+
+void TfrxPreviewForm::setOutlineVisible(bool visible) {
+    if (visible == outlineVisible_) return;
+    outlineVisible_ = visible;
+    notifyPeer(ui::Change::Style);
+}
+
+std::string TfrxPreviewForm::pageSetupText() const {
+    const std::vector<TfrxReportPage*> pages = report_.pages();
+    if (pages.empty()) return "El informe no tiene páginas.";
+    const TfrxReportPage& paper = *pages.front();
+    return "Papel: " + std::string(paper.paperSize == 9 ? "A4" : "personalizado") + ", " +
+           millimetres(paper.paperWidth) + " × " + millimetres(paper.paperHeight) + " mm\n" +
+           "Orientación: " + (paper.orientation == poPortrait ? "vertical" : "horizontal") + "\n" +
+           "Márgenes: izquierdo " + millimetres(paper.leftMargin) + " mm, derecho " +
+           millimetres(paper.rightMargin) + " mm, superior " + millimetres(paper.topMargin) +
+           " mm, inferior " + millimetres(paper.bottomMargin) + " mm";
+}
+
+void TfrxPreviewForm::PageSetup() {
+    ui::MessageBox(pageSetupText(), "Configurar página", ui::MB_OK | ui::MB_ICONINFORMATION);
+}
+
+void TfrxPreviewForm::setFullScreen(bool fullScreen) {
+    if (fullScreen == fullScreen_) return;
+    fullScreen_ = fullScreen;
+    notifyPeer(ui::Change::Style);
 }
 
 void TfrxPreviewForm::pageChanged() {

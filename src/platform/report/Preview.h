@@ -5,6 +5,7 @@
 // turns the buttons into these commands. Headless, the host or a test plays the user through
 // the dialog service and calls the commands.
 
+#include <optional>
 #include <string>
 
 #include "report/PreparedPage.h"
@@ -20,8 +21,11 @@ class TfrxReport;
 // the page at its own size on the screen times the zoom factor (1: 100 %).
 enum class PreviewZoom { WholePage, PageWidth, Factor };
 
-// The preview's buttons.
-enum class PreviewCommand { First, Prior, Next, Last, Zoom, Print, Export };
+// The preview's buttons. FindNext goes with Find; FullScreen is the Tools button's own.
+enum class PreviewCommand {
+    First, Prior, Next, Last, Zoom, Print, Export, ExportQuick, Find, FindNext, Save, Load, Outline,
+    PageSetup, Edit, FullScreen
+};
 
 class TfrxPreviewForm : public ui::Form {
 public:
@@ -89,10 +93,57 @@ public:
     // a message box.
     void Export();
 
+    // The Export quick button: the same as Export.
+    void ExportQuick() { Export(); }
+
+    // The Find button: asks for a text and shows the page of its first match, from the first
+    // text of the page shown on, without regard to case (accented letters included). FindNext
+    // goes on after the match shown, to the last page. No match gets a message box and the page
+    // stays. Returns whether a match was found.
+    bool Find();
+    bool FindNext();
+    // The same without a dialog: the text that is searched and the match found (page 1-based,
+    // text's index on the page).
+    bool find(const std::string& text);
+    const std::string& findText() const { return findText_; }
+    struct Match {
+        int page = 0;
+        std::size_t item = 0;
+        std::size_t at = 0;  // the byte offset of the match in the text
+    };
+    const std::optional<Match>& match() const { return match_; }
+
+    // The Save button: the save dialog for a file of prepared pages, then the file, written
+    // whole or not at all; a failure gets a message box.
+    void Save();
+    // The Load button: the open dialog, then the pages of that file take the place of the
+    // prepared ones and the first is shown. A file that is not a saved report, or is damaged,
+    // gets a message box and changes nothing.
+    void Load();
+    void saveToFile(const std::string& fileName) const;
+    void loadFromFile(const std::string& fileName);
+
+    // The Outline button shows or hides the outline pane; the report has no outline, so the
+    // pane is empty.
+    bool outlineVisible() const { return outlineVisible_; }
+    void setOutlineVisible(bool visible);
+    void Outline() { setOutlineVisible(!outlineVisible_); }
+
+    // The Page setup button: the paper of the report's first page, shown in a message box;
+    // the paper is the template's and cannot be changed here.
+    std::string pageSetupText() const;
+    void PageSetup();
+
+    // The window fills the screen (the Tools button's full-screen item).
+    bool fullScreen() const { return fullScreen_; }
+    void setFullScreen(bool fullScreen);
+
     // Closes the preview; ShowReport then returns.
     void close() { Close(); }
 
 private:
+    // Finds from the match position on; see Find.
+    bool findFrom(int page, std::size_t item, std::size_t at);
     // The page's index in the prepared report; see page() for the error.
     std::size_t indexOf(int pageNo) const;
     void message(const std::string& text, int icon);
@@ -106,6 +157,10 @@ private:
     double zoomFactor_ = 1;
     int printCount_ = 0;
     int pagesDrawn_ = 0;
+    std::string findText_;
+    std::optional<Match> match_;
+    bool outlineVisible_ = false;
+    bool fullScreen_ = false;
 };
 
 }  // namespace report

@@ -135,6 +135,8 @@ public:
     // The open preview form (owned by the report), or null when none is open.
     TfrxPreviewForm* preview() const { return preview_.get(); }
     const PreparedReport& preparedPages() const { return prepared_; }
+    // Puts pages prepared elsewhere (a saved report read back) in place of the prepared ones.
+    void setPreparedPages(PreparedReport pages) { prepared_ = std::move(pages); }
 
     // The PDF export of the same root that the preview's export uses, or null.
     TfrxPDFExport* findPdfExport() const;

@@ -71,6 +71,15 @@ std::optional<std::string> DialogService::ExecuteSaveDialog(const TSaveDialog& d
     return dialog.fileName();
 }
 
+std::optional<std::string> DialogService::ExecuteOpenDialog(const TSaveDialog& dialog) {
+    return ExecuteSaveDialog(dialog);
+}
+
+std::optional<std::string> DialogService::InputQuery(const std::string&, const std::string&,
+                                                     const std::string& value) {
+    return value;
+}
+
 std::optional<rtl::Color> DialogService::ExecuteColorDialog(const TColorDialog& dialog) {
     return dialog.color();
 }
@@ -163,6 +172,10 @@ void RecordingDialogs::answerPrinter(std::string printer) {
     answers_.push_back({Answer::Type::Printer, 0, std::move(printer), 0, {}});
 }
 
+void RecordingDialogs::answerText(std::string text) {
+    answers_.push_back({Answer::Type::Text, 0, std::move(text), 0, {}});
+}
+
 void RecordingDialogs::answerCancel() {
     answers_.push_back({Answer::Type::Cancel, 0, {}, 0, {}});
 }
@@ -172,9 +185,9 @@ void RecordingDialogs::answerModal(std::function<void(Form&)> user) {
 }
 
 std::string_view RecordingDialogs::kindName(Kind kind) {
-    static constexpr std::array<std::string_view, 8> kNames{
+    static constexpr std::array<std::string_view, 10> kNames{
         "MessageBox", "MessageDlg", "ShowMessage", "SaveDialog", "ColorDialog", "ShowModal", "Help",
-        "PrintDialog"};
+        "PrintDialog", "OpenDialog", "InputQuery"};
     return kNames[static_cast<std::size_t>(kind)];
 }
 
@@ -221,6 +234,26 @@ std::optional<std::string> RecordingDialogs::ExecuteSaveDialog(const TSaveDialog
     return chosen;
 }
 
+std::optional<std::string> RecordingDialogs::ExecuteOpenDialog(const TSaveDialog& dialog) {
+    auto a = next({Answer::Type::File, Answer::Type::Cancel}, Kind::OpenDialog);
+    std::optional<std::string> chosen;
+    if (!a) chosen = DialogService::ExecuteOpenDialog(dialog);
+    else if (a->type == Answer::Type::File) chosen = a->fileName;
+    calls.push_back({Kind::OpenDialog, dialog.title(), chosen.value_or(dialog.fileName()), 0,
+                     mtCustom, {}, {}, chosen ? 1 : 0});
+    return chosen;
+}
+
+std::optional<std::string> RecordingDialogs::InputQuery(const std::string& caption, const std::string& prompt,
+                                                        const std::string& value) {
+    auto a = next({Answer::Type::Text, Answer::Type::Cancel}, Kind::InputQuery);
+    std::optional<std::string> typed;
+    if (!a) typed = DialogService::InputQuery(caption, prompt, value);
+    else if (a->type == Answer::Type::Text) typed = a->fileName;
+    calls.push_back({Kind::InputQuery, caption, typed.value_or(value), 0, mtCustom, {}, {}, typed ? 1 : 0});
+    return typed;
+}
+
 std::optional<rtl::Color> RecordingDialogs::ExecuteColorDialog(const TColorDialog& dialog) {
     auto a = next({Answer::Type::Color, Answer::Type::Cancel}, Kind::ColorDialog);
     std::optional<rtl::Color> chosen;
@@ -260,6 +293,14 @@ bool TSaveDialog::Execute() {
     if (!chosen) return false;
     fileName_ = *chosen;
     if (!defaultExt_.empty() && !hasExtension(fileName_)) fileName_ += "." + defaultExt_;
+    return true;
+}
+
+bool TSaveDialog::ExecuteOpen() {
+    std::optional<std::string> chosen;
+    runModal([&] { chosen = dialogService().ExecuteOpenDialog(*this); });
+    if (!chosen) return false;
+    fileName_ = *chosen;
     return true;
 }
 

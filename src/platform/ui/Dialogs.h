@@ -49,6 +49,12 @@ public:
     virtual void ShowMessage(const std::string& text, const std::string& caption);
     // The chosen file name, or nothing when the user cancels.
     virtual std::optional<std::string> ExecuteSaveDialog(const TSaveDialog& dialog);
+    // The open-file dialog, with the same settings; the file chosen, or nothing.
+    virtual std::optional<std::string> ExecuteOpenDialog(const TSaveDialog& dialog);
+    // A line of text to type, starting as `value`: the text, or nothing when the user
+    // cancels. The default answer accepts the value.
+    virtual std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,
+                                                  const std::string& value);
     virtual std::optional<rtl::Color> ExecuteColorDialog(const TColorDialog& dialog);
     // A calendar: the chosen day (its time 0), or nothing when the user takes none. The
     // default answer takes none.
@@ -93,11 +99,15 @@ void ShowMessage(std::string_view text);
 // the default answer when the queue is empty. It installs itself while it lives.
 class RecordingDialogs : public DialogService {
 public:
-    enum class Kind { MessageBox, MessageDlg, ShowMessage, SaveDialog, ColorDialog, ShowModal, Help, PrintDialog };
+    enum class Kind {
+        MessageBox, MessageDlg, ShowMessage, SaveDialog, ColorDialog, ShowModal, Help, PrintDialog,
+        OpenDialog, InputQuery
+    };
     struct Call {
         Kind kind;
         std::string caption;
-        std::string text;       // the message; a file dialog's file name; the help file; the printer
+        std::string text;       // the message; a file dialog's file name; the help file; the printer;
+                                // the text typed
         int flags = 0;          // message box flags; the help command
         MsgDlgType type = mtCustom;
         MsgDlgButtons buttons;  // message dialog buttons
@@ -109,12 +119,14 @@ public:
     ~RecordingDialogs() override;
 
     // Prepared answers, used in order: a button id or modal result for a message box, a
-    // message dialog or a modal form; a file name; a colour; a printer; a cancel (of a file,
-    // colour or print dialog, or mrCancel); or what the user does inside a modal form.
+    // message dialog or a modal form; a file name; a colour; a printer; a typed text; a cancel
+    // (of a file, colour, print or text dialog, or mrCancel); or what the user does inside a
+    // modal form.
     void answer(int button);
     void answerFile(std::string fileName);
     void answerColor(rtl::Color color);
     void answerPrinter(std::string printer);
+    void answerText(std::string text);
     void answerCancel();
     void answerModal(std::function<void(Form&)> user);
 
@@ -127,6 +139,9 @@ public:
                            MsgDlgButtons buttons, int helpContext) override;
     void ShowMessage(const std::string& text, const std::string& caption) override;
     std::optional<std::string> ExecuteSaveDialog(const TSaveDialog& dialog) override;
+    std::optional<std::string> ExecuteOpenDialog(const TSaveDialog& dialog) override;
+    std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,
+                                          const std::string& value) override;
     std::optional<rtl::Color> ExecuteColorDialog(const TColorDialog& dialog) override;
     std::optional<std::string> ExecutePrintDialog(const TPrintDialog& dialog) override;
     void ShowModal(Form& form) override;
@@ -134,9 +149,9 @@ public:
 
 private:
     struct Answer {
-        enum class Type { Button, File, Color, Cancel, Modal, Printer } type;
+        enum class Type { Button, File, Color, Cancel, Modal, Printer, Text } type;
         int button = 0;
-        std::string fileName;  // or the printer
+        std::string fileName;  // or the printer, or the text
         rtl::Color color = 0;
         std::function<void(Form&)> user;
     };
@@ -170,6 +185,8 @@ public:
     // Asks the dialog service; on OK the chosen name becomes FileName, with "." and the
     // default extension added when it has no extension. Returns whether the user chose.
     bool Execute();
+    // The same through the open-file dialog: the file to read.
+    bool ExecuteOpen();
     bool readProperty(std::string_view name, const DefValue& value, Reader& reader) override;
 
 private:

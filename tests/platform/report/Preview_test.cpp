@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <tuple>
 #include <memory>
 #include <random>
 
@@ -275,3 +278,185 @@ TEST_F(PreviewPrinting, aCancelOrAFailureIsToldAndChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+void expectSamePages(const report::TfrxPreviewForm& preview, const std::vector<report::PreparedPage>& pages) {
+    ASSERT_EQ(preview.pageCount(), static_cast<int>(pages.size()));
+    for (int p = 1; p <= preview.pageCount(); ++p) {
+        const report::PreparedPage shown = preview.page(p);
+        const report::PreparedPage& expected = pages[static_cast<std::size_t>(p - 1)];
+        EXPECT_EQ(shown.width, expected.width);
+        EXPECT_EQ(shown.height, expected.height);
+        ASSERT_EQ(shown.items.size(), expected.items.size()) << "page " << p;
+        for (std::size_t i = 0; i < shown.items.size(); ++i) {
+            const report::PreparedText& a = shown.items[i];
+            const report::PreparedText& b = expected.items[i];
+            EXPECT_EQ(std::tie(a.name, a.left, a.top, a.width, a.height, a.text, a.alignment),
+                      std::tie(b.name, b.left, b.top, b.width, b.height, b.text, b.alignment));
+            EXPECT_EQ(a.font, b.font);
+        }
+    }
+}
+
+std::string readAll(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void writeAll(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+TEST(Preview, findsATextFromThePageShownOnWithoutRegardToCase) {
+    auto module = ui::createRoot<TDtmSlip>();
+    module->openEmployees(reporttest::threeEmployees());
+    module->report().previewOptions.buttons.insert(report::pbFind);
+    ui::RecordingDialogs dialogs;
+    inPreview(*module, dialogs, [&](report::TfrxPreviewForm& preview) {
+        using report::PreviewCommand;
+        EXPECT_FALSE(preview.canRun(PreviewCommand::FindNext));
+        struct Step {
+            std::optional<std::string> typed;  // nothing: the user cancels
+            int page;
+            bool found;
+            std::string message;  // the message box it adds, if any
+        };
+        const Step steps[] = {
+            {"luis", 2, true, ""},
+            {"BEGOÑA", 3, true, ""},
+            {"luis", 3, false, "No se encontró el texto «luis» desde esta página hasta la última."},
+            {std::nullopt, 3, false, ""},
+            {"", 3, false, ""},
+        };
+        int n = 0;
+        for (const Step& step : steps) {
+            if (step.typed) dialogs.answerText(*step.typed);
+            else dialogs.answerCancel();
+            const std::size_t before = messages(dialogs).size();
+            EXPECT_EQ(preview.Find(), step.found) << "step " << n;
+            EXPECT_EQ(preview.pageNo(), step.page) << "step " << n;
+            const std::vector<std::string> shown = messages(dialogs);
+            if (step.message.empty()) EXPECT_EQ(shown.size(), before) << "step " << n;
+            else EXPECT_EQ(shown.back(), step.message) << "step " << n;
+            ++n;
+        }
+        // Find next walks every match in order, then says there are no more.
+        preview.First();
+        ASSERT_TRUE(preview.find("e00"));
+        std::vector<int> pages{preview.pageNo()};
+        while (preview.FindNext()) {
+            ASSERT_GE(preview.pageNo(), pages.back());
+            ASSERT_LT(pages.size(), 100u);
+            pages.push_back(preview.pageNo());
+        }
+        EXPECT_EQ(pages.front(), 1);
+        EXPECT_EQ(pages.back(), 3);
+        EXPECT_TRUE(std::find(pages.begin(), pages.end(), 2) != pages.end());
+        EXPECT_EQ(messages(dialogs).back(), "No hay más apariciones del texto «e00» hasta la última página.");
+        EXPECT_EQ(preview.pageNo(), 3);
+    });
+    EXPECT_EQ(dialogs.calls[1].kind, Kind::InputQuery);
+    EXPECT_EQ(dialogs.calls[1].caption, "Buscar");
+}
+
+TEST(Preview, aSavedReportLoadsBackWithTheSamePagesAndABadFileChangesNothing) {
+    TempDir folder;
+    const fs::path saved = folder.path / "boletas.nmp";
+    std::vector<report::PreparedPage> original;
+    {
+        auto module = ui::createRoot<TDtmSlip>();
+        module->openEmployees(reporttest::threeEmployees());
+        ui::RecordingDialogs dialogs;
+        inPreview(*module, dialogs, [&](report::TfrxPreviewForm& preview) {
+            for (int p = 1; p <= preview.pageCount(); ++p) original.push_back(preview.page(p));
+            dialogs.answerFile((folder.path / "boletas").string());
+            preview.Save();
+            dialogs.answerFile((folder.path / "no" / "x.nmp").string());
+            preview.Save();
+        });
+        EXPECT_EQ(messages(dialogs), std::vector<std::string>{"No se pudo guardar el informe en «" +
+                                                              (folder.path / "no" / "x.nmp").string() + "»."});
+    }
+    // Written whole, under its own name only.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
+    const std::string bytes = readAll(saved);
+    ASSERT_FALSE(bytes.empty());
+
+    struct Bad {
+        std::string name;
+        std::string bytes;
+        std::string message;
+    };
+    const std::string notOurs = "El archivo «%» no es un informe guardado o está dañado; el informe mostrado no cambió.";
+    const Bad bads[] = {
+        {"hola.nmp", "hola", notOurs},
+        {"corto.nmp", bytes.substr(0, bytes.size() / 2), notOurs},
+        {"largo.nmp", bytes + "x", notOurs},
+        {"vacio.nmp", "", notOurs},
+        {"falta.nmp", "-", "No se pudo abrir el archivo «%»."},
+    };
+    for (const Bad& bad : bads)
+        if (bad.bytes != "-") writeAll(folder.path / bad.name, bad.bytes);
+
+    auto module = ui::createRoot<TDtmSlip>();
+    module->openEmployees({reporttest::threeEmployees().front()});
+    ui::RecordingDialogs dialogs;
+    inPreview(*module, dialogs, [&](report::TfrxPreviewForm& preview) {
+        const report::PreparedPage own = preview.page(1);
+        for (const Bad& bad : bads) {
+            const std::string path = (folder.path / bad.name).string();
+            dialogs.answerFile(path);
+            preview.Load();
+            std::string expected = bad.message;
+            expected.replace(expected.find('%'), 1, path);
+            EXPECT_EQ(messages(dialogs).back(), expected);
+            expectSamePages(preview, {own});
+        }
+        preview.Last();
+        dialogs.answerFile(saved.string());
+        preview.Load();
+        EXPECT_EQ(preview.pageNo(), 1);
+        expectSamePages(preview, original);
+    });
+    EXPECT_EQ(messages(dialogs).size(), std::size(bads));
+}
+
+TEST(Preview, offersTheOtherButtonsOfTheTemplate) {
+    auto module = ui::createRoot<TDtmSlip>();
+    module->openEmployees(reporttest::threeEmployees());
+    module->report().previewOptions.allowEdit = false;
+    module->report().previewOptions.buttons = {report::pbLoad,    report::pbSave,      report::pbFind,
+                                               report::pbOutline, report::pbPageSetup, report::pbTools,
+                                               report::pbEdit,    report::pbExportQuick};
+    ui::RecordingDialogs dialogs;
+    inPreview(*module, dialogs, [&](report::TfrxPreviewForm& preview) {
+        using report::PreviewCommand;
+        struct Case {
+            PreviewCommand command;
+            bool offered, runs;
+        };
+        const Case cases[] = {
+            {PreviewCommand::Load, true, true},       {PreviewCommand::Save, true, true},
+            {PreviewCommand::Find, true, true},       {PreviewCommand::FindNext, true, false},
+            {PreviewCommand::Outline, true, true},    {PreviewCommand::PageSetup, true, true},
+            {PreviewCommand::FullScreen, true, true}, {PreviewCommand::Edit, true, false},
+            {PreviewCommand::ExportQuick, true, true}, {PreviewCommand::Export, false, false},
+        };
+        for (const Case& c : cases) {
+            EXPECT_EQ(preview.offers(c.command), c.offered) << static_cast<int>(c.command);
+            EXPECT_EQ(preview.canRun(c.command), c.runs) << static_cast<int>(c.command);
+        }
+        preview.Outline();
+        EXPECT_TRUE(preview.outlineVisible());
+        preview.Outline();
+        EXPECT_FALSE(preview.outlineVisible());
+        preview.PageSetup();
+    });
+    EXPECT_EQ(messages(dialogs), std::vector<std::string>{
+                                     "Papel: A4, 210 × 297 mm\nOrientación: vertical\n"
+                                     "Márgenes: izquierdo 10 mm, derecho 10 mm, superior 10 mm, inferior 10 mm"});
+    EXPECT_EQ(dialogs.calls.back().caption, "Configurar página");
+}
