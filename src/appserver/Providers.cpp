@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "appserver/PacketReader.h"
 #include "appserver/SqlText.h"
@@ -343,10 +344,56 @@ SqlValue toSqlValue(const rtl::Variant& value, FieldType type, std::string_view 
     }
 }
 
+// What the checks of a client's text found. A month-end job sends the same few texts for
+// every slip, so each thread keeps what it found for the texts it saw last.
+struct CheckedText {
+    bool reading = false;
+    bool secondStatement = false;
+    sql::NumberedText numbered;
+};
+
+const CheckedText& checkedText(const std::string& sent) {
+    thread_local std::unordered_map<std::string, CheckedText> seen;
+    if (auto found = seen.find(sent); found != seen.end()) return found->second;
+    if (seen.size() >= 64) seen.clear();
+    CheckedText checked;
+    const std::string keyword = sql::firstKeyword(sent);
+    checked.reading = keyword == "SELECT" || keyword == "WITH" || keyword == "VALUES";
+    checked.secondStatement = sql::hasSecondStatement(sent);
+    checked.numbered = sql::numberParameters(sent);
+    return seen.emplace(sent, std::move(checked)).first->second;
+}
+
+// The session's values stand in the server's queries as ?100 (the company), ?101 (the user)
+// and ?102 (the program); they are numbered on from the provider's parameters, so that the
+// statement has no numbers without a value.
+void numberSessionValues(ProviderDef& def) {
+    std::string text;
+    std::size_t copied = 0;
+    std::map<std::string, std::size_t> numbers;
+    const std::string& query = def.query;
+    for (const sql::Token& t : sql::tokenize(query)) {
+        if (t.kind != sql::Token::Kind::OtherParameter) continue;
+        const std::string placeholder = query.substr(t.begin, t.end - t.begin);
+        const int slot = placeholder == "?100" ? 0 : placeholder == "?101" ? 1 : placeholder == "?102" ? 2 : -1;
+        if (slot < 0) continue;
+        auto [at, added] = numbers.emplace(placeholder, def.params.size() + def.sessionSlots.size() + 1);
+        if (added) def.sessionSlots.push_back(slot);
+        text += query.substr(copied, t.begin - copied) + "?" + std::to_string(at->second);
+        copied = t.end;
+    }
+    text += query.substr(copied);
+    def.numberedQuery = std::move(text);
+}
+
 }  // namespace
 
 const std::vector<ProviderDef>& providerCatalogue() {
-    static const std::vector<ProviderDef> catalogue = buildCatalogue();
+    static const std::vector<ProviderDef> catalogue = [] {
+        std::vector<ProviderDef> all = buildCatalogue();
+        for (ProviderDef& def : all) numberSessionValues(def);
+        return all;
+    }();
     return catalogue;
 }
 
@@ -377,11 +424,10 @@ data::DataPacket ProviderRunner::runClientText(const ProviderDef& def, const dat
     if (sent.find('\0') != std::string::npos) fail(def.name, "la consulta contiene un carácter nulo");
 
     // Every check runs on the client's text as sent, before anything is rewritten.
-    const std::string keyword = sql::firstKeyword(sent);
-    if (keyword != "SELECT" && keyword != "WITH" && keyword != "VALUES")
-        fail(def.name, "solo se admite una consulta SELECT de lectura");
-    if (sql::hasSecondStatement(sent)) fail(def.name, "solo se admite una sentencia por consulta");
-    sql::NumberedText numbered = sql::numberParameters(sent);
+    const CheckedText& checked = checkedText(sent);
+    if (!checked.reading) fail(def.name, "solo se admite una consulta SELECT de lectura");
+    if (checked.secondStatement) fail(def.name, "solo se admite una sentencia por consulta");
+    const sql::NumberedText& numbered = checked.numbered;
     if (numbered.otherPlaceholders)
         fail(def.name, "solo se admiten parámetros con nombre (:NOMBRE)");
 
@@ -397,9 +443,6 @@ data::DataPacket ProviderRunner::runClientText(const ProviderDef& def, const dat
     return db_.clientText(numbered.text, values);
 }
 
-// The session's values stand in the server's queries as ?100 (the company), ?101 (the user)
-// and ?102 (the program); they are numbered on from the provider's parameters, so that the
-// statement has no numbers without a value.
 data::DataPacket ProviderRunner::runServerQuery(const ProviderDef& def, const data::ProviderRequest& request,
                                                 const SessionContext& session) const {
     std::vector<SqlValue> values;
@@ -412,22 +455,8 @@ data::DataPacket ProviderRunner::runServerQuery(const ProviderDef& def, const da
         session.user,
         session.program,
     };
-    std::string text;
-    std::size_t copied = 0;
-    std::map<std::string, std::size_t> numbers;
-    const std::string& query = def.query;
-    for (const sql::Token& t : sql::tokenize(query)) {
-        if (t.kind != sql::Token::Kind::OtherParameter) continue;
-        const std::string placeholder = query.substr(t.begin, t.end - t.begin);
-        const int slot = placeholder == "?100" ? 0 : placeholder == "?101" ? 1 : placeholder == "?102" ? 2 : -1;
-        if (slot < 0) continue;
-        auto [at, added] = numbers.emplace(placeholder, values.size() + 1);
-        if (added) values.push_back(sessionValues[slot]);
-        text += query.substr(copied, t.begin - copied) + "?" + std::to_string(at->second);
-        copied = t.end;
-    }
-    text += query.substr(copied);
-    return db_.serverQuery(text, values, def.fields.empty() ? nullptr : &def.fields);
+    for (int slot : def.sessionSlots) values.push_back(sessionValues[slot]);
+    return db_.serverQuery(def.numberedQuery, values, def.fields.empty() ? nullptr : &def.fields);
 }
 
 }  // namespace appserver

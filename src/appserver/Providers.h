@@ -35,6 +35,10 @@ struct ProviderDef {
     std::string query;
     // Server: the answer's fields; empty when they follow the schema.
     std::vector<data::FieldDef> fields;
+    // Server: `query` with the session's placeholders numbered on from the parameters, and
+    // which session value (0 company, 1 user, 2 program) each added number takes; made once.
+    std::string numberedQuery;
+    std::vector<int> sessionSlots;
 };
 
 // Every provider, in a fixed order.
