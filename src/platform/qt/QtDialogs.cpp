@@ -195,6 +195,7 @@ QDialogButtonBox* okCancel(QDialog& dialog) {
 std::optional<std::string> QtDialogs::InputQuery(const std::string& caption, const std::string& prompt,
                                                  const std::string& value) {
     QDialog dialog(dialogParent());
+    dialog.setObjectName("DlgTexto");
     dialog.setWindowTitle(toQString(caption));
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(toQString(prompt), &dialog));

@@ -17,7 +17,7 @@ public:
     void ShowMessage(const std::string& text, const std::string& caption) override;
     std::optional<std::string> ExecuteSaveDialog(const ui::TSaveDialog& dialog) override;
     std::optional<std::string> ExecuteOpenDialog(const ui::TSaveDialog& dialog) override;
-    // The prompt over a line edit named "Texto", with Aceptar and Cancelar.
+    // The dialog "DlgTexto": the prompt over a line edit named "Texto", with Aceptar and Cancelar.
     std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,
                                           const std::string& value) override;
     std::optional<rtl::Color> ExecuteColorDialog(const ui::TColorDialog& dialog) override;

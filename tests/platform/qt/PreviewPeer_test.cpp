@@ -1,6 +1,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
@@ -176,6 +178,55 @@ TEST_F(NativeTest, printingFromTheWindowSendsTheReportToTheQueueChosenInTheDialo
     ASSERT_TRUE(cups.waitForJob("Planilla", 1));
     EXPECT_EQ(nmtest::pdfInfo(cups.jobFile("Planilla", 1), "Pages"), "3");
     EXPECT_EQ(cups.receivedCount(), 1);
+}
+
+TEST_F(NativeTest, theTemplatesOtherButtonsFindToggleTheOutlineAndLeaveEditingOff) {
+    auto module = ui::createRoot<TDtmSlip>();
+    module->openEmployees(reporttest::threeEmployees());
+    module->report().previewOptions.allowEdit = false;
+    module->report().previewOptions.buttons = {
+        report::pbPrint,   report::pbLoad,  report::pbSave,     report::pbExport,      report::pbZoom,
+        report::pbFind,    report::pbOutline, report::pbPageSetup, report::pbTools,    report::pbEdit,
+        report::pbNavigator, report::pbExportQuick};
+    onScreen(*module, [](report::TfrxPreviewForm& preview, QWidget& window) {
+        for (const char* name : {"BtnExportarRapido", "BtnBuscar", "BtnBuscarSiguiente", "BtnAbrir", "BtnGuardar",
+                                 "BtnIndice", "BtnPagina", "BtnEditar", "BtnHerramientas"}) {
+            auto* button = widgetNamed<QToolButton>(name);
+            ASSERT_TRUE(button) << name;
+            EXPECT_FALSE(button->isHidden()) << name;
+        }
+        EXPECT_FALSE(widgetNamed<QToolButton>("BtnEditar")->isEnabled());
+        EXPECT_FALSE(widgetNamed<QToolButton>("BtnBuscarSiguiente")->isEnabled());
+
+        // The user types the text into the find dialog.
+        QTimer::singleShot(0, [] {
+            auto* dialog = widgetNamed<QDialog>("DlgTexto");
+            auto* text = widgetNamed<QLineEdit>("Texto");
+            ASSERT_TRUE(dialog && text);
+            text->setText("LUIS");
+            QTest::mouseClick(dialog->findChild<QPushButton*>("Aceptar"), Qt::LeftButton);
+        });
+        QTest::mouseClick(widgetNamed<QToolButton>("BtnBuscar"), Qt::LeftButton);
+        EXPECT_EQ(preview.pageNo(), 2);
+        EXPECT_EQ(widgetNamed<QLabel>("LblPagina")->text(), "Página 2 de 3");
+        EXPECT_TRUE(widgetNamed<QToolButton>("BtnBuscarSiguiente")->isEnabled());
+
+        auto* outline = widgetNamed("PanelIndice");
+        ASSERT_TRUE(outline);
+        EXPECT_TRUE(outline->isHidden());
+        QTest::mouseClick(widgetNamed<QToolButton>("BtnIndice"), Qt::LeftButton);
+        EXPECT_FALSE(outline->isHidden());
+        QTest::mouseClick(widgetNamed<QToolButton>("BtnIndice"), Qt::LeftButton);
+        EXPECT_TRUE(outline->isHidden());
+
+        auto* fullScreen = widgetNamed<QToolButton>("BtnHerramientas")->menu()->findChild<QAction*>("AccPantallaCompleta");
+        ASSERT_TRUE(fullScreen);
+        fullScreen->trigger();
+        EXPECT_TRUE(preview.fullScreen());
+        EXPECT_TRUE(window.windowState() & Qt::WindowFullScreen);
+        fullScreen->trigger();
+        EXPECT_FALSE(preview.fullScreen());
+    });
 }
 
 }  // namespace

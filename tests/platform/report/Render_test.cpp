@@ -156,19 +156,26 @@ TEST(Render, aReportKeepsEachMemoOnceAndNoEmptyTextAndReadsItsPagesBack) {
         pages.addText(amount, 40, "");
         pages.addText(amount, 44, std::to_string(i) + ".00");
     }
-    ASSERT_EQ(pages.size(), static_cast<std::size_t>(count));
-    EXPECT_EQ(pages.memoCount(), 2u);
-    for (int i : {0, 1, count / 2, count - 1}) {
-        SCOPED_TRACE(i);
-        report::PreparedPage page = pages[static_cast<std::size_t>(i)];
-        ASSERT_EQ(page.items.size(), 2u);
-        EXPECT_EQ(page.items[0].name, "MemoTitulo");
-        EXPECT_TRUE(page.items[0].font.style.contains(ui::fsBold));
-        EXPECT_DOUBLE_EQ(page.items[0].left, 85);
-        EXPECT_EQ(page.items[1].text, std::to_string(i) + ".00");
-        EXPECT_DOUBLE_EQ(page.items[1].top, 44);
-        EXPECT_EQ(page.items[1].alignment, ui::taRightJustify);
-    }
+    const auto expectPages = [count](const report::PreparedReport& pages) {
+        ASSERT_EQ(pages.size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(pages.memoCount(), 2u);
+        for (int i : {0, 1, count / 2, count - 1}) {
+            SCOPED_TRACE(i);
+            report::PreparedPage page = pages[static_cast<std::size_t>(i)];
+            ASSERT_EQ(page.items.size(), 2u);
+            EXPECT_EQ(page.items[0].name, "MemoTitulo");
+            EXPECT_TRUE(page.items[0].font.style.contains(ui::fsBold));
+            EXPECT_DOUBLE_EQ(page.items[0].left, 85);
+            EXPECT_EQ(page.items[1].text, std::to_string(i) + ".00");
+            EXPECT_DOUBLE_EQ(page.items[1].top, 44);
+            EXPECT_EQ(page.items[1].alignment, ui::taRightJustify);
+        }
+    };
+    expectPages(pages);
+    // Saved, the pages from the file and from memory alike, and read back.
+    TempDir dir;
+    pages.saveToFile(dir.file("pages.nmp"));
+    expectPages(report::PreparedReport::loadFromFile(dir.file("pages.nmp")));
     EXPECT_THROW(pages.at(count), std::out_of_range);
     pages.clear();
     EXPECT_TRUE(pages.empty());

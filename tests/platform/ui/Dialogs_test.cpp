@@ -67,6 +67,11 @@ TEST_F(DialogsTest, saveDialogAddsTheDefaultExtensionAndCancelLeavesTheName) {
     EXPECT_EQ(exportar.fileName(), "/tmp/grilla.csv");
     EXPECT_EQ(dialogs.calls[0].caption, "Nubero - Exportar ");
     EXPECT_EQ(dialogs.calls[2].answer, 0);
+    // A file to open keeps the name chosen.
+    dialogs.answerFile("/tmp/grilla");
+    ASSERT_TRUE(exportar.ExecuteOpen());
+    EXPECT_EQ(exportar.fileName(), "/tmp/grilla");
+    EXPECT_EQ(dialogs.calls.back().kind, ui::RecordingDialogs::Kind::OpenDialog);
 
     auto& color = owner.add<ui::TColorDialog>("ColorGrilla");
     color.setColor(rtl::clWhite);
