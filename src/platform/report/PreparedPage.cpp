@@ -197,14 +197,14 @@ void PreparedReport::saveToFile(const std::string& fileName) const {
     }
 }
 
-PreparedReport PreparedReport::loadFromFile(const std::string& fileName) {
+PreparedReport PreparedReport::loadFromFile(const std::string& fileName, std::size_t keptInMemory) {
     std::ifstream file(fileName, std::ios::binary);
     if (!file) throw rtl::EFOpenError("Cannot open file \"" + fileName + "\"");
     const std::string all((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::string_view in(all);
     if (!in.starts_with(kSignature)) throw rtl::EReadError("\"" + fileName + "\" is not a saved report");
     in.remove_prefix(kSignature.size());
-    PreparedReport report;
+    PreparedReport report(keptInMemory);
     try {
         const auto memoCount = take<std::uint32_t>(in);
         for (std::uint32_t i = 0; i < memoCount; ++i) {
@@ -229,7 +229,8 @@ PreparedReport PreparedReport::loadFromFile(const std::string& fileName) {
         for (std::uint32_t i = 0; i < pageCount; ++i) {
             const auto length = take<std::uint64_t>(in);
             if (in.size() < length) throw std::runtime_error("damaged page record");
-            report.offsets_.push_back(report.tail_.size());
+            if (report.tail_.size() >= report.keptInMemory_) report.spill();
+            report.offsets_.push_back(report.spilled_ + report.tail_.size());
             report.tail_.append(in.substr(0, static_cast<std::size_t>(length)));
             in.remove_prefix(static_cast<std::size_t>(length));
             // Every page must read back whole, with memos that exist.

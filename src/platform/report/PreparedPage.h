@@ -104,8 +104,9 @@ public:
     // former file whole. A file that cannot be written raises rtl::EFCreateError.
     void saveToFile(const std::string& fileName) const;
     // A report read back from such a file. A file that cannot be opened raises
-    // rtl::EFOpenError; one that is not ours, or is damaged, rtl::EReadError.
-    static PreparedReport loadFromFile(const std::string& fileName);
+    // rtl::EFOpenError; one that is not ours, or is damaged, rtl::EReadError. The pages past
+    // `keptInMemory` bytes go to the page file, as prepared ones do.
+    static PreparedReport loadFromFile(const std::string& fileName, std::size_t keptInMemory = 4 << 20);
 
     // The pages in order, each as a copy.
     class const_iterator {

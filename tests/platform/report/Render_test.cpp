@@ -175,7 +175,7 @@ TEST(Render, aReportKeepsEachMemoOnceAndNoEmptyTextAndReadsItsPagesBack) {
     // Saved, the pages from the file and from memory alike, and read back.
     TempDir dir;
     pages.saveToFile(dir.file("pages.nmp"));
-    expectPages(report::PreparedReport::loadFromFile(dir.file("pages.nmp")));
+    expectPages(report::PreparedReport::loadFromFile(dir.file("pages.nmp"), 4096));
     EXPECT_THROW(pages.at(count), std::out_of_range);
     pages.clear();
     EXPECT_TRUE(pages.empty());
