@@ -39,6 +39,10 @@ TEST(PasswordHash, pbkdf2MatchesPublishedVectors) {
     EXPECT_EQ(toHex(pbkdf2HmacSha256("Password", "NaCl", 4096, 64)),
               "438b6f1df76520b1c9989ddf976545b40f1ab4d9da723a81aa5083108b0da61f"
               "e1a2be306bc4e96259eaefdeb066a3bf6ecfa07de966472029831582717d7e6a");
+    // A password longer than a block is hashed first; a length short of a whole block.
+    EXPECT_EQ(toHex(pbkdf2HmacSha256("una clave larga de más de sesenta y cuatro bytes, que se resume antes de usarse",
+                                     "sal", 3, 40)),
+              "3af3a973ca51fde761e2da98c786952b5e8f716f395bdddfd5596782fb510128fdb7e17c3f25e177");
     EXPECT_THROW(pbkdf2HmacSha256("x", "y", 0, 32), rtl::EConvertError);
 }
 
