@@ -9,6 +9,7 @@
 
 #include "os/ScratchFile.h"
 #include "rtl/Exceptions.h"
+#include "rtl/RawBytes.h"
 
 namespace report {
 namespace {
@@ -20,17 +21,13 @@ constexpr std::size_t kCountAt = 2 * sizeof(double);
 
 template <class T>
 void put(std::string& out, T value) {
-    char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    out.append(bytes, sizeof(T));
+    rtl::appendRaw(out, value);
 }
 
 template <class T>
 T take(std::string_view& in) {
-    if (in.size() < sizeof(T)) throw std::runtime_error("damaged page record");
     T value;
-    std::memcpy(&value, in.data(), sizeof(T));
-    in.remove_prefix(sizeof(T));
+    if (!rtl::takeRaw(in, value)) throw std::runtime_error("damaged page record");
     return value;
 }
 

@@ -6,6 +6,7 @@
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Format.h"
+#include "rtl/RawBytes.h"
 #include "rtl/Text.h"
 
 namespace rtl {
@@ -110,17 +111,13 @@ namespace {
 
 template <class T>
 void packRaw(std::string& out, T value) {
-    char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    out.append(bytes, sizeof(T));
+    appendRaw(out, value);
 }
 
 template <class T>
 T unpackRaw(std::string_view& in) {
-    if (in.size() < sizeof(T)) throw EConvertError("Packed value is cut short");
     T value;
-    std::memcpy(&value, in.data(), sizeof(T));
-    in.remove_prefix(sizeof(T));
+    if (!takeRaw(in, value)) throw EConvertError("Packed value is cut short");
     return value;
 }
 
